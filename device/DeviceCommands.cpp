@@ -1,0 +1,95 @@
+#include "device/DeviceCommands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "config/MouseConfig.h"
+#include "device/DeviceLink.h"
+#include "platform/Pause.h"
+
+namespace {
+
+constexpr unsigned kVersionPauseMs = 50;
+constexpr unsigned kReadConfigPauseMs = 80;
+constexpr unsigned kResetPauseMs = 200;
+
+using CommandReport = std::array<std::uint8_t, kCommandReportSize>;
+using ConfigReport = std::array<std::uint8_t, kConfigReportSize>;
+
+bool SendCommand(std::uint8_t command) {
+    CommandReport request{};
+    request[0] = kCommandReportId;
+    request[1] = command;
+    return SetFeatureReport(request.data(), request.size());
+}
+
+}  // namespace
+
+std::uint8_t ReadFirmwareVersion(FirmwareVersionReply& reply) {
+    CCriticalSectionAutoLock guard(deviceLock);
+    const bool sent = SendCommand(kCmdReadFirmwareVersion);
+    Pause(kVersionPauseMs);
+    if (!sent) return kResultNotSent;
+    CommandReport answer{};
+    answer[0] = kCommandReportId;
+    if (!GetFeatureReport(answer.data(), answer.size()) || answer[1] != kStatusDone)
+        return kResultNoDoneReply;
+    std::copy_n(answer.begin() + kReportDataOffset, reply.bytes.size(), reply.bytes.begin());
+    return kResultOk;
+}
+
+std::uint8_t ReadConfig() {
+    CCriticalSectionAutoLock guard(deviceLock);
+    const bool sent = SendCommand(kCmdReadConfig);
+    Pause(kReadConfigPauseMs);
+    if (!sent) return kResultNotSent;
+    ConfigReport answer{};
+    answer[0] = kConfigReportId;
+    if (!GetFeatureReport(answer.data(), answer.size()) || answer[1] != kStatusDone)
+        return kResultNotSent;
+    std::copy_n(answer.begin() + kReportDataOffset, rawConfigBlock.size(), rawConfigBlock.begin());
+    ParseConfigBlock(rawConfigBlock, workingConfig);
+    return kResultOk;
+}
+
+std::uint8_t WriteConfig(std::uint16_t pauseMs) {
+    CCriticalSectionAutoLock guard(deviceLock);
+    ConfigBlock block{};
+    SerializeConfigBlock(workingConfig, block);
+    ConfigReport request{};
+    request[0] = kConfigReportId;
+    request[1] = kCmdWriteConfig;
+    std::copy(block.begin(), block.end(), request.begin() + kReportDataOffset);
+    const bool sent = SetFeatureReport(request.data(), request.size());
+    Pause(pauseMs);
+    if (!sent) return kResultNotSent;
+    // One plain read: the caller's pause alone gives the mouse its time.
+    if (deviceHandle == nullptr) return 0;
+    CommandReport answer{};
+    answer[0] = kCommandReportId;
+    if (hid_io::Get(deviceHandle, answer.data(), answer.size()) != hid_io::Outcome::Ok) return 0;
+    return answer[1];
+}
+
+void ResetToFactoryDefaults() {
+    CCriticalSectionAutoLock guard(deviceLock);
+    if (!SendCommand(kCmdFactoryReset)) return;
+    Pause(kResetPauseMs);
+    CommandReport answer{};
+    answer[0] = kCommandReportId;
+    GetFeatureReport(answer.data(), answer.size());  // outcome not used
+}
+
+std::string FormatFirmwareVersion(std::uint16_t version) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(version));
+    // Leading decimal digits only; at most four, so it never passes 9999.
+    unsigned decimal = 0;
+    for (const char* p = hex; *p >= '0' && *p <= '9'; ++p) decimal = decimal * 10 + unsigned(*p - '0');
+    decimal %= 65536;
+    const float value = static_cast<float>(decimal) / 100.0f;
+    char text[16];
+    std::snprintf(text, sizeof text, "V%.2f", static_cast<double>(value));
+    return text;
+}

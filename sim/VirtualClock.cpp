@@ -1,0 +1,39 @@
+#include "sim/VirtualClock.h"
+
+#include <mutex>
+
+#include "platform/Pause.h"
+
+namespace {
+std::mutex clockMutex;  // guards now and pauses
+std::uint64_t now = 0;
+std::vector<unsigned> pauses;
+}  // namespace
+
+void Pause(unsigned ms) {
+    std::lock_guard lock(clockMutex);
+    pauses.push_back(ms);
+    now += ms;
+}
+
+std::uint64_t ClockNowMs() {
+    std::lock_guard lock(clockMutex);
+    return now;
+}
+
+namespace sim::VirtualClock {
+
+void Reset() {
+    std::lock_guard lock(clockMutex);
+    now = 0;
+    pauses.clear();
+}
+
+std::vector<unsigned> Pauses() {
+    std::lock_guard lock(clockMutex);
+    return pauses;
+}
+
+std::uint64_t Now() { return ClockNowMs(); }
+
+}  // namespace sim::VirtualClock

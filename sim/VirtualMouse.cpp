@@ -1,0 +1,266 @@
+#include "sim/VirtualMouse.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+#include "platform/Pause.h"
+
+namespace sim {
+
+namespace {
+// Report layouts the firmware speaks.
+constexpr std::uint8_t kCommandReport = 0xA1;
+constexpr std::size_t kCommandSize = 64;
+constexpr std::uint8_t kConfigReport = 0xA0;
+constexpr std::size_t kConfigSize = 1041;
+constexpr std::size_t kDataOffset = 16;
+constexpr std::uint8_t kStatusUnknownCommand = 2;
+}  // namespace
+
+ConfigBlock Scenario::FactoryBlock() {
+    MouseConfig config{};
+    SetDefaultConfig(config);
+    ConfigBlock block{};
+    SerializeConfigBlock(config, block);
+    return block;
+}
+
+VirtualMouse::VirtualMouse(Scenario scenario, int index)
+    : scenario_(std::move(scenario)), index_(index) {}
+
+void VirtualMouse::Unplug() {
+    {
+        std::lock_guard lock(mutex_);
+        plugged_ = false;
+        notices_.clear();
+    }
+    noticeArrived_.notify_all();
+}
+
+void VirtualMouse::Plug() {
+    std::lock_guard lock(mutex_);
+    if (plugged_) return;
+    plugged_ = true;
+    ++generation_;
+    pending_ = Pending::None;
+}
+
+bool VirtualMouse::Plugged() const {
+    std::lock_guard lock(mutex_);
+    return plugged_;
+}
+
+void VirtualMouse::SendNotice(std::uint8_t type, std::uint8_t value, std::uint8_t reportId) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!plugged_) return;
+        notices_.push_back({reportId, type, value, 0, 0, 0, 0, 0});
+    }
+    noticeArrived_.notify_all();
+}
+
+ConfigBlock VirtualMouse::Block() const {
+    std::lock_guard lock(mutex_);
+    return scenario_.block;
+}
+
+void VirtualMouse::SetBlock(const ConfigBlock& block) {
+    std::lock_guard lock(mutex_);
+    scenario_.block = block;
+}
+
+void VirtualMouse::SetFirmwareVersion(std::uint16_t version) {
+    std::lock_guard lock(mutex_);
+    scenario_.firmwareVersion = version;
+}
+
+void VirtualMouse::Script(const std::function<void(Scenario&)>& edit) {
+    std::lock_guard lock(mutex_);
+    edit(scenario_);
+}
+
+Scenario VirtualMouse::Setup() const {
+    std::lock_guard lock(mutex_);
+    return scenario_;
+}
+
+int VirtualMouse::Generation() const {
+    std::lock_guard lock(mutex_);
+    return generation_;
+}
+
+std::string VirtualMouse::PathOf(Collection c) const {
+    // One hidraw node per collection; with a shared vendor path, config and
+    // notice collections share the config node.
+    const bool shared = scenario_.sharedVendorPath && c == Collection::Notice;
+    const int slot = shared ? 1 : static_cast<int>(c);
+    return "/dev/hidraw" + std::to_string(index_ * 3 + slot);
+}
+
+bool VirtualMouse::AliveLocked(int generation) {
+    if (calls_++ == scenario_.unplugAtCall) {
+        plugged_ = false;
+        notices_.clear();
+        noticeArrived_.notify_all();
+    }
+    return plugged_ && generation == generation_;
+}
+
+std::uint8_t VirtualMouse::NextStatusLocked() {
+    if (scenario_.replyStatuses.empty()) return 1;
+    const std::uint8_t status = scenario_.replyStatuses.front();
+    scenario_.replyStatuses.pop_front();
+    return status;
+}
+
+namespace {
+// Pops the next scripted fault; returns false (errno set) when the call fails.
+bool TakeFault(std::deque<Fault>& script, Fault& fault) {
+    fault = {};
+    if (!script.empty()) {
+        fault = script.front();
+        script.pop_front();
+    }
+    if (fault.error != 0) {
+        errno = fault.error;
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int VirtualMouse::FeatureSend(int generation, const std::uint8_t* data, std::size_t length) {
+    std::lock_guard lock(mutex_);
+    if (!AliveLocked(generation)) {
+        errno = ENODEV;
+        return -1;
+    }
+    Fault fault;
+    if (!TakeFault(scenario_.sendFaults, fault)) return -1;
+    if (length == kCommandSize && data[0] == kCommandReport) {
+        switch (data[1]) {
+            case 0x02: pending_ = Pending::Version; break;
+            case 0x12: pending_ = Pending::Config; break;
+            case 0x13:
+                scenario_.block = Scenario::FactoryBlock();
+                pending_ = Pending::Status;
+                break;
+            default: pending_ = Pending::None; break;
+        }
+    } else if (length == kConfigSize && data[0] == kConfigReport && data[1] == 0x11) {
+        std::copy_n(data + kDataOffset, scenario_.block.size(), scenario_.block.begin());
+        pending_ = Pending::Status;
+    } else {
+        errno = EPIPE;  // the firmware stalls on a report it does not know
+        return -1;
+    }
+    return static_cast<int>(length);
+}
+
+int VirtualMouse::FeatureGet(int generation, std::uint8_t* data, std::size_t length) {
+    std::lock_guard lock(mutex_);
+    if (!AliveLocked(generation)) {
+        errno = ENODEV;
+        return -1;
+    }
+    Fault fault;
+    if (!TakeFault(scenario_.getFaults, fault)) return -1;
+    const std::uint8_t id = data[0];
+    std::vector<std::uint8_t> reply;
+    if (id == kCommandReport) {
+        reply.assign(kCommandSize, 0);
+        reply[0] = kCommandReport;
+        reply[1] = pending_ == Pending::None ? kStatusUnknownCommand : NextStatusLocked();
+        if (pending_ == Pending::Version) {
+            reply[kDataOffset] = 0x5A;  // reply bytes the tool does not interpret
+            reply[kDataOffset + 1] = static_cast<std::uint8_t>(scenario_.firmwareVersion & 0xFF);
+            reply[kDataOffset + 2] = static_cast<std::uint8_t>(scenario_.firmwareVersion >> 8);
+        }
+    } else if (id == kConfigReport) {
+        reply.assign(kConfigSize, 0);
+        reply[0] = kConfigReport;
+        reply[1] = pending_ == Pending::Config ? NextStatusLocked() : kStatusUnknownCommand;
+        std::copy(scenario_.block.begin(), scenario_.block.end(), reply.begin() + kDataOffset);
+    } else {
+        errno = EPIPE;
+        return -1;
+    }
+    std::size_t n = std::min(length, reply.size());
+    if (fault.truncateTo != 0) n = std::min(n, fault.truncateTo);
+    std::copy_n(reply.begin(), n, data);
+    return static_cast<int>(n);
+}
+
+int VirtualMouse::ReadNotice(int generation, std::uint8_t* data, std::size_t length,
+                             int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    if (!AliveLocked(generation)) {
+        errno = EIO;
+        return -1;
+    }
+    const auto ready = [&] { return !notices_.empty() || !plugged_ || generation != generation_; };
+    if (timeoutMs < 0)
+        noticeArrived_.wait(lock, ready);
+    else
+        noticeArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+    if (!plugged_ || generation != generation_) {
+        errno = EIO;
+        return -1;
+    }
+    if (notices_.empty()) return 0;
+    const std::vector<std::uint8_t> notice = notices_.front();
+    notices_.pop_front();
+    const std::size_t n = std::min(length, notice.size());
+    std::copy_n(notice.begin(), n, data);
+    return static_cast<int>(n);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+std::mutex worldMutex;  // guards mice and calls
+std::vector<std::shared_ptr<VirtualMouse>> mice;
+std::vector<CallRecord> calls;
+}  // namespace
+
+void World::Reset() {
+    std::lock_guard lock(worldMutex);
+    mice.clear();
+    calls.clear();
+}
+
+VirtualMouse& World::AddMouse(Scenario scenario) {
+    std::lock_guard lock(worldMutex);
+    mice.push_back(std::make_shared<VirtualMouse>(std::move(scenario), int(mice.size())));
+    return *mice.back();
+}
+
+std::vector<std::shared_ptr<VirtualMouse>> World::Mice() {
+    std::lock_guard lock(worldMutex);
+    return mice;
+}
+
+std::vector<CallRecord> World::Calls() {
+    std::lock_guard lock(worldMutex);
+    return calls;
+}
+
+void World::Record(CallRecord record) {
+    std::lock_guard lock(worldMutex);
+    calls.push_back(std::move(record));
+}
+
+void World::ClearCalls() {
+    std::lock_guard lock(worldMutex);
+    calls.clear();
+}
+
+std::vector<CallRecord> CallsOf(Op op) {
+    std::vector<CallRecord> out;
+    for (CallRecord& c : World::Calls())
+        if (c.op == op) out.push_back(std::move(c));
+    return out;
+}
+
+}  // namespace sim

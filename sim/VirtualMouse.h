@@ -1,0 +1,121 @@
+// A small firmware model of the mouse behind a virtual hidapi. Tests and the
+// demo describe what the mouse does as data (a Scenario) and read back every
+// call that reached it, stamped with the clock time.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "config/MouseConfig.h"
+
+namespace sim {
+
+enum class Collection { StandardMouse, Config, Notice };
+
+// One scripted answer of a feature-report call. `error` != 0 fails the call
+// with that errno; otherwise `truncateTo` != 0 delivers only that many bytes.
+struct Fault {
+    int error = 0;
+    std::size_t truncateTo = 0;
+    static Fault Ok() { return {}; }
+    static Fault Errno(int e) { return {e, 0}; }
+    static Fault Short(std::size_t n) { return {0, n}; }
+};
+
+struct Scenario {
+    // Enumeration.
+    std::vector<Collection> order{Collection::StandardMouse, Collection::Config,
+                                  Collection::Notice};
+    bool sharedVendorPath = false;  // config and notice collections on one hidraw node
+    std::vector<Collection> unopenable{Collection::StandardMouse};
+    // Firmware state.
+    std::uint16_t firmwareVersion = 0x0111;
+    ConfigBlock block = FactoryBlock();
+    // Scripts, consumed front first; when empty every call succeeds.
+    std::deque<Fault> sendFaults;
+    std::deque<Fault> getFaults;
+    // Status byte of each successful reply, front first; when empty: 1 (done).
+    std::deque<std::uint8_t> replyStatuses;
+    // The n-th (0-based) feature-report or read call finds the mouse unplugged.
+    int unplugAtCall = -1;
+
+    static ConfigBlock FactoryBlock();
+    Scenario& Busy(int replies, std::uint8_t status = 3) {
+        replyStatuses.insert(replyStatuses.end(), std::size_t(replies), status);
+        return *this;
+    }
+};
+
+enum class Op { Enumerate, Open, Close, Send, Get, Read };
+
+struct CallRecord {
+    std::uint64_t timeMs;
+    Op op;
+    std::string path;
+    std::vector<std::uint8_t> data;  // bytes sent, or bytes delivered
+    int result;                      // hidapi's return value
+};
+
+class VirtualMouse {
+public:
+    VirtualMouse(Scenario scenario, int index);
+
+    // Thread-safe controls, for tests and the demo's control window.
+    void Unplug();
+    void Plug();
+    bool Plugged() const;
+    void SendNotice(std::uint8_t type, std::uint8_t value, std::uint8_t reportId = 6);
+    ConfigBlock Block() const;
+    void SetBlock(const ConfigBlock& block);
+    void SetFirmwareVersion(std::uint16_t version);
+    // Adds to the scripts while running.
+    void Script(const std::function<void(Scenario&)>& edit);
+
+    std::string PathOf(Collection c) const;
+    int Index() const { return index_; }
+
+    // Used by the virtual hidapi. `generation` is Generation() at open: a
+    // handle opened before an unplug stays dead after the mouse comes back.
+    // Each returns hidapi's value and sets errno on failure.
+    int Generation() const;
+    int FeatureSend(int generation, const std::uint8_t* data, std::size_t length);
+    int FeatureGet(int generation, std::uint8_t* data, std::size_t length);
+    int ReadNotice(int generation, std::uint8_t* data, std::size_t length, int timeoutMs);
+    Scenario Setup() const;
+
+private:
+    bool AliveLocked(int generation);  // counts the call; false when the mouse is gone
+    std::uint8_t NextStatusLocked();
+
+    mutable std::mutex mutex_;  // guards everything below
+    std::condition_variable noticeArrived_;
+    Scenario scenario_;
+    int index_;
+    bool plugged_ = true;
+    int generation_ = 0;
+    int calls_ = 0;
+    enum class Pending { None, Version, Config, Status } pending_ = Pending::None;
+    std::deque<std::vector<std::uint8_t>> notices_;
+};
+
+// Every virtual mouse attached, and the log of every call.
+class World {
+public:
+    static void Reset();
+    static VirtualMouse& AddMouse(Scenario scenario = {});
+    static std::vector<std::shared_ptr<VirtualMouse>> Mice();
+    static std::vector<CallRecord> Calls();
+    static void Record(CallRecord record);
+    static void ClearCalls();
+};
+
+// Calls of one kind, in order.
+std::vector<CallRecord> CallsOf(Op op);
+
+}  // namespace sim

@@ -1,0 +1,40 @@
+// A clean world for each test: no mice, clock at 0, no handle held, records zeroed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "config/MouseConfig.h"
+#include "device/DeviceLink.h"
+#include "sim/VirtualClock.h"
+#include "sim/VirtualMouse.h"
+
+class DeviceFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ResetWorld(); }
+    void TearDown() override { ReleaseDevice(); }
+
+    static void ResetWorld() {
+        ReleaseDevice();
+        sim::World::Reset();
+        sim::VirtualClock::Reset();
+        workingConfig = {};
+        appliedConfig = {};
+        rawConfigBlock = {};
+    }
+
+    // Attaches a mouse, finds it, and forgets the calls discovery made.
+    static sim::VirtualMouse& Connect(sim::Scenario scenario = {}) {
+        sim::VirtualMouse& mouse = sim::World::AddMouse(std::move(scenario));
+        EXPECT_TRUE(FindDevice(kProductId));
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+        return mouse;
+    }
+
+    // Commands (byte 1) of the sends, in order.
+    static std::vector<int> SentCommands() {
+        std::vector<int> out;
+        for (const auto& c : sim::CallsOf(sim::Op::Send)) out.push_back(c.data.size() > 1 ? c.data[1] : -1);
+        return out;
+    }
+};
