@@ -1,1 +1,201 @@
+#include <cerrno>
+
 #include "DeviceFixture.h"
+#include "device/DeviceCommands.h"
+
+namespace {
+
+using sim::Fault;
+using sim::Op;
+
+class DeviceCommandsTest : public DeviceFixture {};
+
+ConfigBlock NoisyBlock() {
+    ConfigBlock block{};
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(0xC0 + i % 50);
+    return block;
+}
+
+TEST_F(DeviceCommandsTest, ReadFirmwareVersion) {
+    sim::Scenario s;
+    s.firmwareVersion = 0x0205;
+    Connect(s);
+    FirmwareVersionReply reply;
+    EXPECT_EQ(ReadFirmwareVersion(reply), kResultOk);
+    EXPECT_EQ(FormatFirmwareVersion(reply.Version()), "V2.05");
+    const auto sends = sim::CallsOf(Op::Send);
+    ASSERT_EQ(sends.size(), 1u);
+    std::vector<std::uint8_t> request(64, 0);
+    request[0] = 0xA1;
+    request[1] = 0x02;
+    EXPECT_EQ(sends[0].data, request);
+    EXPECT_EQ(sim::VirtualClock::Pauses(), std::vector<unsigned>{50});
+    // The reply is read after the pause.
+    EXPECT_EQ(sim::CallsOf(Op::Get).at(0).timeMs, 50u);
+}
+
+TEST_F(DeviceCommandsTest, ReadFirmwareVersionFailures) {
+    struct Case {
+        const char* name;
+        sim::Scenario scenario;
+        std::uint8_t result;
+        std::size_t gets;
+    };
+    sim::Scenario sendFails, busy, getFails;
+    sendFails.sendFaults = {Fault::Errno(ENODEV)};
+    busy.Busy(11);
+    getFails.getFaults = {Fault::Errno(ENODEV)};
+    const Case cases[] = {{"not sent", sendFails, kResultNotSent, 0},
+                          {"busy forever", busy, kResultNoDoneReply, 11},
+                          {"no reply", getFails, kResultNoDoneReply, 1}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Connect(c.scenario);
+        FirmwareVersionReply reply;
+        reply.bytes.fill(0xEE);
+        EXPECT_EQ(ReadFirmwareVersion(reply), c.result) << c.name;
+        EXPECT_EQ(reply.bytes[1], 0xEE) << c.name;
+        EXPECT_EQ(sim::CallsOf(Op::Get).size(), c.gets) << c.name;
+        EXPECT_EQ(sim::VirtualClock::Pauses().at(0), 50u) << c.name;
+    }
+}
+
+TEST_F(DeviceCommandsTest, ReadConfigDecodesIntoWorkingOnly) {
+    sim::Scenario s;
+    s.block = NoisyBlock();
+    Connect(s);
+    SetDefaultConfig(appliedConfig);
+    const MouseConfig appliedBefore = appliedConfig;
+    EXPECT_EQ(ReadConfig(), kResultOk);
+    EXPECT_EQ(rawConfigBlock, s.block);
+    MouseConfig expected{};
+    ParseConfigBlock(s.block, expected);
+    EXPECT_EQ(workingConfig, expected);
+    EXPECT_EQ(appliedConfig, appliedBefore);
+    EXPECT_EQ(SentCommands(), std::vector<int>{0x12});
+    EXPECT_EQ(sim::VirtualClock::Pauses(), std::vector<unsigned>{80});
+    const auto gets = sim::CallsOf(Op::Get);
+    ASSERT_EQ(gets.size(), 1u);
+    EXPECT_EQ(gets[0].data.size(), 1041u);
+    EXPECT_EQ(gets[0].data[0], 0xA0);
+}
+
+TEST_F(DeviceCommandsTest, ReadConfigAcceptsAnAllZeroBlock) {
+    sim::Scenario s;
+    s.block = {};
+    Connect(s);
+    SetDefaultConfig(workingConfig);
+    EXPECT_EQ(ReadConfig(), kResultOk);
+    EXPECT_EQ(workingConfig, MouseConfig{});
+}
+
+TEST_F(DeviceCommandsTest, ReadConfigFailuresLeaveTheRecordAlone) {
+    sim::Scenario busy, notSent, truncated;
+    busy.Busy(11);
+    notSent.sendFaults = {Fault::Errno(EINVAL)};
+    // A reply cut short every time: never decode bytes that did not arrive.
+    truncated.getFaults.assign(7, Fault::Short(600));
+    for (const sim::Scenario& s : {busy, notSent, truncated}) {
+        ResetWorld();
+        sim::Scenario withBlock = s;
+        withBlock.block = NoisyBlock();
+        Connect(withBlock);
+        SetDefaultConfig(workingConfig);
+        const MouseConfig before = workingConfig;
+        EXPECT_EQ(ReadConfig(), kResultNotSent);
+        EXPECT_EQ(workingConfig, before);
+        EXPECT_EQ(rawConfigBlock, ConfigBlock{});
+    }
+}
+
+TEST_F(DeviceCommandsTest, WriteConfigSendsOnlyCarriedBytes) {
+    sim::Scenario s;
+    s.block = NoisyBlock();
+    sim::VirtualMouse& mouse = Connect(s);
+    ParseConfigBlock(s.block, workingConfig);
+    EXPECT_EQ(WriteConfig(300), kResultOk);
+
+    const auto sends = sim::CallsOf(Op::Send);
+    ASSERT_EQ(sends.size(), 1u);
+    const std::vector<std::uint8_t>& report = sends[0].data;
+    ASSERT_EQ(report.size(), 1041u);
+    EXPECT_EQ(report[0], 0xA0);
+    EXPECT_EQ(report[1], 0x11);
+    for (std::size_t i = 2; i < 16; ++i) EXPECT_EQ(report[i], 0) << i;
+    EXPECT_EQ(report[1040], 0);
+    for (std::size_t i = 0; i < 1024; ++i) {
+        const bool carried = i == 0 || (i >= 5 && i <= 111);
+        EXPECT_EQ(report[16 + i], carried ? s.block[i] : 0) << "block byte " << i;
+    }
+    EXPECT_EQ(mouse.Block()[111], s.block[111]);
+    EXPECT_EQ(mouse.Block()[200], 0);
+    // One status read of report 0xA1, after the caller's pause.
+    const auto gets = sim::CallsOf(Op::Get);
+    ASSERT_EQ(gets.size(), 1u);
+    EXPECT_EQ(gets[0].data.size(), 64u);
+    EXPECT_EQ(gets[0].timeMs, 300u);
+    EXPECT_EQ(sim::VirtualClock::Pauses(), std::vector<unsigned>{300});
+}
+
+TEST_F(DeviceCommandsTest, WriteConfigResults) {
+    struct Case {
+        const char* name;
+        std::vector<Fault> sendFaults, getFaults;
+        std::vector<std::uint8_t> statuses;
+        std::uint8_t result;
+        std::size_t gets;
+    };
+    const Case cases[] = {
+        {"done", {}, {}, {1}, 1, 1},
+        {"busy is passed on, never polled", {}, {}, {3}, 3, 1},
+        {"other status passed on", {}, {}, {7}, 7, 1},
+        {"status read fails, no retry", {}, {Fault::Errno(EPIPE)}, {}, 0, 1},
+        {"short status read", {}, {Fault::Short(1)}, {}, 0, 1},
+        {"not sent", {Fault::Errno(ENODEV)}, {}, {}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        sim::Scenario s;
+        s.sendFaults.assign(c.sendFaults.begin(), c.sendFaults.end());
+        s.getFaults.assign(c.getFaults.begin(), c.getFaults.end());
+        s.replyStatuses.assign(c.statuses.begin(), c.statuses.end());
+        Connect(s);
+        EXPECT_EQ(WriteConfig(350), c.result) << c.name;
+        EXPECT_EQ(sim::CallsOf(Op::Get).size(), c.gets) << c.name;
+        EXPECT_EQ(sim::VirtualClock::Pauses(), std::vector<unsigned>{350}) << c.name;
+    }
+}
+
+TEST_F(DeviceCommandsTest, FactoryReset) {
+    sim::Scenario s;
+    s.block = NoisyBlock();
+    s.Busy(2);
+    sim::VirtualMouse& mouse = Connect(s);
+    ResetToFactoryDefaults();
+    EXPECT_EQ(SentCommands(), std::vector<int>{0x13});
+    EXPECT_EQ(sim::CallsOf(Op::Get).size(), 3u);  // polled while busy
+    EXPECT_EQ(sim::VirtualClock::Pauses(), (std::vector<unsigned>{200, 0}));
+    EXPECT_EQ(mouse.Block(), sim::Scenario::FactoryBlock());
+
+    ResetWorld();
+    sim::Scenario refuses;
+    refuses.sendFaults = {Fault::Errno(ENODEV)};
+    Connect(refuses);
+    ResetToFactoryDefaults();
+    EXPECT_TRUE(sim::CallsOf(Op::Get).empty());
+    EXPECT_TRUE(sim::VirtualClock::Pauses().empty());
+}
+
+TEST_F(DeviceCommandsTest, UnplugMidTransactionFailsCleanly) {
+    sim::Scenario s;
+    s.unplugAtCall = 1;  // the reply read finds the mouse gone
+    Connect(s);
+    SetDefaultConfig(workingConfig);
+    const MouseConfig before = workingConfig;
+    EXPECT_EQ(ReadConfig(), kResultNotSent);
+    EXPECT_EQ(workingConfig, before);
+    FirmwareVersionReply reply;
+    EXPECT_EQ(ReadFirmwareVersion(reply), kResultNotSent);
+}
+
+}  // namespace

@@ -1,1 +1,88 @@
+#include <atomic>
+#include <cerrno>
+#include <thread>
+
 #include "DeviceFixture.h"
+
+namespace {
+
+using sim::Collection;
+
+class VirtualHidapiTest : public DeviceFixture {};
+
+TEST_F(VirtualHidapiTest, SharedVendorNodeListsOnePathForBothCollections) {
+    sim::Scenario s;
+    s.sharedVendorPath = true;
+    sim::World::AddMouse(s);
+    hid_device_info* list = hid_enumerate(kVendorId, kProductId);
+    std::vector<std::pair<unsigned, std::string>> seen;
+    for (hid_device_info* i = list; i != nullptr; i = i->next) seen.emplace_back(i->usage_page, i->path);
+    hid_free_enumeration(list);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1].first, 0xFF01u);
+    EXPECT_EQ(seen[2].first, 0xFF02u);
+    EXPECT_EQ(seen[1].second, seen[2].second);
+    EXPECT_NE(seen[0].second, seen[1].second);
+}
+
+TEST_F(VirtualHidapiTest, FollowsHidapiReturnConventions) {
+    sim::VirtualMouse& mouse = sim::World::AddMouse();
+    hid_device* dev = hid_open_path(mouse.PathOf(Collection::Config).c_str());
+    ASSERT_NE(dev, nullptr);
+    unsigned char request[64] = {0xA1, 0x02};
+    EXPECT_EQ(hid_send_feature_report(dev, request, sizeof request), 64);
+    unsigned char reply[64] = {0xA1};
+    EXPECT_EQ(hid_get_feature_report(dev, reply, sizeof reply), 64);  // counts the ID byte
+    EXPECT_EQ(reply[0], 0xA1);
+    EXPECT_EQ(reply[17], 0x11);
+    EXPECT_EQ(reply[18], 0x01);
+
+    mouse.Unplug();
+    errno = 0;
+    EXPECT_EQ(hid_get_feature_report(dev, reply, sizeof reply), -1);
+    EXPECT_EQ(errno, ENODEV);
+    mouse.Plug();  // a handle from before the unplug stays dead
+    EXPECT_EQ(hid_send_feature_report(dev, request, sizeof request), -1);
+    hid_close(dev);
+    EXPECT_EQ(hid_open_path(mouse.PathOf(Collection::StandardMouse).c_str()), nullptr);
+}
+
+TEST_F(VirtualHidapiTest, NoticesArriveOnTheNoticeCollection) {
+    sim::VirtualMouse& mouse = sim::World::AddMouse();
+    hid_device* dev = hid_open_path(mouse.PathOf(Collection::Notice).c_str());
+    ASSERT_NE(dev, nullptr);
+    unsigned char buf[8] = {};
+    EXPECT_EQ(hid_read_timeout(dev, buf, sizeof buf, 0), 0);
+    mouse.SendNotice(6, 4);
+    EXPECT_EQ(hid_read_timeout(dev, buf, sizeof buf, -1), 8);
+    EXPECT_EQ(buf[1], 6);
+    EXPECT_EQ(buf[2], 4);
+    mouse.Unplug();
+    EXPECT_EQ(hid_read_timeout(dev, buf, sizeof buf, -1), -1);
+    hid_close(dev);
+}
+
+// A reader blocked in one handle while this thread sends on the same handle.
+void RaceOnOneHandle() {
+    sim::VirtualMouse& mouse = sim::World::AddMouse();
+    hid_device* dev = hid_open_path(mouse.PathOf(Collection::Config).c_str());
+    std::thread reader([dev] {
+        unsigned char buf[8];
+        hid_read_timeout(dev, buf, sizeof buf, 5000);
+    });
+    for (int i = 0; i < 200; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        unsigned char report[64] = {0xA1, 0x02};
+        hid_send_feature_report(dev, report, sizeof report);
+    }
+    reader.join();
+}
+
+using VirtualHidapiDeathTest = VirtualHidapiTest;
+
+TEST_F(VirtualHidapiDeathTest, TwoThreadsInOneHandleFailTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(RaceOnOneHandle(), "two threads called into");
+}
+
+}  // namespace
