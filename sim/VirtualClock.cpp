@@ -8,12 +8,18 @@ namespace {
 std::mutex clockMutex;  // guards now and pauses
 std::uint64_t now = 0;
 std::vector<unsigned> pauses;
+std::function<void(unsigned)> onPause;
 }  // namespace
 
 void Pause(unsigned ms) {
-    std::lock_guard lock(clockMutex);
-    pauses.push_back(ms);
-    now += ms;
+    std::function<void(unsigned)> hook;
+    {
+        std::lock_guard lock(clockMutex);
+        pauses.push_back(ms);
+        now += ms;
+        hook = onPause;
+    }
+    if (hook) hook(ms);
 }
 
 std::uint64_t ClockNowMs() {
@@ -27,6 +33,12 @@ void Reset() {
     std::lock_guard lock(clockMutex);
     now = 0;
     pauses.clear();
+    onPause = nullptr;
+}
+
+void SetOnPause(std::function<void(unsigned)> hook) {
+    std::lock_guard lock(clockMutex);
+    onPause = std::move(hook);
 }
 
 std::vector<unsigned> Pauses() {

@@ -1,0 +1,24 @@
+// The application object: one instance per user session, then the main window.
+#pragma once
+
+#include <functional>
+
+#include "platform/SingleInstance.h"
+
+class CUpdaterApp {
+public:
+    // Runs the tool inside an existing QApplication; returns the exit code.
+    // `beforeLoop` runs once the instance check has passed (the demo shows its
+    // control window there).
+    int Run(const std::function<void()>& beforeLoop = {});
+
+    // False when another instance runs (this one then ends silently).
+    bool InitInstance();
+    int ExitInstance();
+
+    static constexpr const char* kInstanceLockName = "QLX Brevin 8k Configuration Tool";
+    static constexpr const char* kApplicationKey = "Quillex Brevin 8K Gaming Mouse software";
+
+private:
+    SingleInstanceLock instanceLock_;
+};

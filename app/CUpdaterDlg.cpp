@@ -1,0 +1,212 @@
+#include "app/CUpdaterDlg.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QWindow>
+#include <array>
+#include <vector>
+
+#include "app/AppIcon.h"
+#include "config/MouseConfig.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceLink.h"
+#include "pages/advanced/CSupportDlg.h"
+#include "pages/basic/CSensorDlg.h"
+#include "pages/buttons/CMouseSet.h"
+#include "platform/DialogBuilder.h"
+#include "res/DialogTemplates.h"
+
+CUpdaterDlg* mainDialog = nullptr;
+
+namespace {
+
+using namespace res::main_window;
+using platform::Control;
+
+constexpr double kSoftwareVersion = 1.11;
+const char* const kCaption = "Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool";
+const char* const kTabTexts[] = {"  Basic Settings  ", "  Advanced Settings  ", "  Button Mapping  "};
+
+// The controls of each page that need the mouse. Labels, hidden controls and
+// "Glass Mode" are not among them.
+std::vector<int> AdvancedGroup() {
+    using namespace res::advanced;
+    std::vector<int> ids{kMotionSyncCheck, kPollingRateCombo, kSlamclickFilterCheck,
+                         kLeftSpdtCombo, kRightSpdtCombo};
+    ids.insert(ids.end(), kRowSlider.begin(), kRowSlider.end());
+    ids.insert(ids.end(), kRowEdit.begin(), kRowEdit.end());
+    return ids;
+}
+
+std::vector<int> BasicGroup() {
+    using namespace res::basic;
+    std::vector<int> ids{kLodCombo, kStageCountCombo, kAngleSnappingCheck, kRippleControlCheck,
+                         kXySettingsCheck};
+    for (const auto* row : {&kStageXSlider, &kStageYSlider, &kStageXEdit, &kStageYEdit})
+        ids.insert(ids.end(), row->begin(), row->end());
+    return ids;
+}
+
+std::vector<int> ButtonGroup() {
+    using namespace res::buttons;
+    std::vector<int> ids{kLeftHandedCheck};
+    ids.insert(ids.end(), kRowButton.begin(), kRowButton.end());
+    return ids;
+}
+
+void EnableIds(QWidget* page, const std::vector<int>& ids, bool enable) {
+    for (int id : ids)
+        if (QWidget* w = platform::FindControl(page, id)) w->setEnabled(enable);
+}
+
+}  // namespace
+
+CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent), icon_(AppIcon()) {
+    mainDialog = this;
+    const res::DialogTemplate& t = res::Template(kTemplate);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    platform::BuildControls(this, t);
+    const QSize size = platform::DialogSizePixels(t);
+    resize(size);
+    setMinimumSize(size);
+    firmwareVersion_ = Control<QLabel>(this, kFirmwareVersionLabel);
+    softwareVersion_ = Control<QLabel>(this, kSoftwareVersionLabel);
+    tabs_ = Control<QTabBar>(this, kTabControl);
+    factoryReset_ = Control<QPushButton>(this, kFactoryResetButton);
+    apply_ = Control<QPushButton>(this, kApplyButton);
+    connect(apply_, &QPushButton::clicked, this, &CUpdaterDlg::OnApply);
+    connect(factoryReset_, &QPushButton::clicked, this, &CUpdaterDlg::OnFactoryReset);
+    OnInitDialog();
+}
+
+CUpdaterDlg::~CUpdaterDlg() {
+    if (mainDialog == this) mainDialog = nullptr;
+}
+
+void CUpdaterDlg::OnInitDialog() {
+    setWindowIcon(icon_);
+    setWindowTitle(QString::fromUtf8(kCaption));
+    SetUpTabsAndPages();
+    SetDefaultConfig(workingConfig);
+    SetDefaultConfig(appliedConfig);
+    // Tool tips are always on in Qt; the controls carry none of their own.
+
+    FindDevice(kProductId);  // the reads below fail by themselves without a mouse
+    FirmwareVersionReply reply;
+    if (ReadFirmwareVersion(reply) == kResultOk) {
+        EnableDeviceControls(true);
+        firmwareVersion_->setText(QString::fromStdString(FormatFirmwareVersion(reply.Version())));
+    } else {
+        EnableDeviceControls(false);
+    }
+    if (ReadConfig() == kResultOk) {
+        ParseConfigBlock(rawConfigBlock, appliedConfig);
+        RefreshPages();
+    }
+    apply_->setEnabled(false);
+}
+
+void CUpdaterDlg::SetUpTabsAndPages() {
+    softwareVersion_->setText(QString::asprintf("V%.2f", kSoftwareVersion));
+    for (const char* text : kTabTexts) tabs_->addTab(QString::fromUtf8(text));
+
+    basicPage_ = new CSensorDlg(this);
+    advancedPage_ = new CSupportDlg(this);
+    buttonPage_ = new CMouseSet(this);
+    // Pages sit inside the tab control's area, below its tab strip.
+    const QRect area = platform::TabPageArea(this, kTabControl)->geometry();
+    const QRect pageRect(area.left() + 1, area.top() + 30, area.width() - 2, area.height() - 31);
+    for (SettingsPage* page : std::array<SettingsPage*, 3>{basicPage_, advancedPage_, buttonPage_}) {
+        page->setGeometry(pageRect);
+        page->raise();
+    }
+    OnTabSelectionChanged(0);
+    connect(tabs_, &QTabBar::currentChanged, this, &CUpdaterDlg::OnTabSelectionChanged);
+    // Keyboard order: the info group, the tab bar, the page in front, then "APPLY".
+    setTabOrder(tabs_, basicPage_);
+    setTabOrder(basicPage_, advancedPage_);
+    setTabOrder(advancedPage_, buttonPage_);
+    setTabOrder(buttonPage_, apply_);
+}
+
+void CUpdaterDlg::OnTabSelectionChanged(int index) {
+    const std::array<SettingsPage*, 3> pages{basicPage_, advancedPage_, buttonPage_};
+    if (index < 0 || index >= static_cast<int>(pages.size())) return;
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) pages[std::size_t(i)]->setVisible(i == index);
+}
+
+void CUpdaterDlg::RefreshPages() {
+    advancedPage_->RefreshFromConfig();
+    basicPage_->RefreshFromConfig();
+    buttonPage_->RefreshFromConfig();
+}
+
+void CUpdaterDlg::EnableDeviceControls(bool enable) {
+    tabs_->setEnabled(enable);
+    factoryReset_->setEnabled(enable);
+    apply_->setEnabled(enable);
+    EnableIds(advancedPage_, AdvancedGroup(), enable);
+    EnableIds(basicPage_, BasicGroup(), enable);
+    EnableIds(buttonPage_, ButtonGroup(), enable);
+}
+
+void CUpdaterDlg::UpdateApplyButton() {
+    // Compared by their encoded images, bytes 0..113, never field by field.
+    std::array<std::uint8_t, 114> working{}, applied{};
+    SerializeConfigBlock(workingConfig, working);
+    SerializeConfigBlock(appliedConfig, applied);
+    apply_->setEnabled(working != applied);
+}
+
+void CUpdaterDlg::OnApply() {
+    if (applyInProgress) return;
+    applyInProgress = true;
+    ReleaseDevice();
+    if (!FindDevice(kProductId)) {
+        applyInProgress = false;
+        return;
+    }
+    advancedPage_->CollectToConfig();
+    basicPage_->CollectToConfig();
+    // Kept so that a write the mouse never confirms does not count as applied.
+    const MouseConfig appliedBefore = appliedConfig;
+    CopyWorkingToApplied();
+    bool written = false;
+    for (unsigned attempt = 0; attempt < 3 && !written; ++attempt)
+        written = WriteConfig(static_cast<std::uint16_t>(300 + 50 * attempt)) == kResultOk;
+    if (written)
+        apply_->setEnabled(false);
+    else
+        appliedConfig = appliedBefore;
+    applyInProgress = false;
+}
+
+void CUpdaterDlg::OnFactoryReset() {
+    ReleaseDevice();
+    if (!FindDevice(kProductId)) return;
+    ResetToFactoryDefaults();
+    SetDefaultConfig(workingConfig);
+    SetDefaultConfig(appliedConfig);
+    RefreshPages();
+    apply_->setEnabled(false);
+}
+
+void CUpdaterDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();  // swallowed: Enter neither closes nor presses a button
+        return;
+    }
+    QDialog::keyPressEvent(event);  // Escape closes through reject()
+}
+
+void CUpdaterDlg::mousePressEvent(QMouseEvent* event) {
+    // Dragging the background moves the window, as its caption would.
+    if (event->button() == Qt::LeftButton && windowHandle() != nullptr)
+        windowHandle()->startSystemMove();
+    QDialog::mousePressEvent(event);
+}

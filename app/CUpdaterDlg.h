@@ -1,0 +1,61 @@
+// The tool's only window: device information, the three pages behind a tab
+// bar, "APPLY" and "Factory Reset".
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+class QLabel;
+class QPushButton;
+class QTabBar;
+class CSensorDlg;
+class CSupportDlg;
+class CMouseSet;
+
+class CUpdaterDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CUpdaterDlg(QWidget* parent = nullptr);
+    ~CUpdaterDlg() override;
+
+    // Enables or disables the controls that need the mouse, as one group.
+    // "Glass Mode" is not in the group.
+    void EnableDeviceControls(bool enable);
+    // Enables "APPLY" exactly while workingConfig and appliedConfig encode differently.
+    void UpdateApplyButton();
+
+    void OnApply();
+    void OnFactoryReset();
+
+    CSensorDlg& BasicPage() { return *basicPage_; }
+    CSupportDlg& AdvancedPage() { return *advancedPage_; }
+    CMouseSet& ButtonPage() { return *buttonPage_; }
+
+    // Enter never closes the window.
+    void accept() override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void SetUpTabsAndPages();
+    void OnTabSelectionChanged(int index);
+    void RefreshPages();
+
+    QIcon icon_;
+    QLabel* firmwareVersion_ = nullptr;
+    QLabel* softwareVersion_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QPushButton* factoryReset_ = nullptr;
+    QPushButton* apply_ = nullptr;
+    CSensorDlg* basicPage_ = nullptr;
+    CSupportDlg* advancedPage_ = nullptr;
+    CMouseSet* buttonPage_ = nullptr;
+    bool applyInProgress = false;  // a click while APPLY runs is ignored
+};
+
+// The main window while it lives, else null.
+extern CUpdaterDlg* mainDialog;

@@ -1,0 +1,7 @@
+#include "pages/advanced/CSupportDlg.h"
+
+CSupportDlg::CSupportDlg(QWidget* parent) : SettingsPage(parent, res::advanced::kTemplate) {}
+
+void CSupportDlg::RefreshFromConfig() {}
+
+void CSupportDlg::CollectToConfig() {}

@@ -1,0 +1,182 @@
+#include "platform/DialogBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QTabBar>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+namespace {
+
+QString Text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QRect ToPixels(const res::UnitRect& r, DialogBaseUnits base) {
+    const Rect p = MapDialogRect({r.x, r.y, r.width, r.height}, base);
+    return {p.x, p.y, p.width, p.height};
+}
+
+QString PageAreaName(int tabControlId) {
+    return ControlObjectName(tabControlId) + QStringLiteral("_pageArea");
+}
+
+// An empty tab bar has no height of its own; measure it holding one tab.
+int TabBarHeight(QTabBar* bar) {
+    bar->addTab(QStringLiteral("X"));
+    const int height = bar->sizeHint().height();
+    bar->removeTab(0);
+    return height;
+}
+
+QComboBox* MakeCombo(QWidget* host, const res::ControlTemplate& c, bool editable) {
+    auto* combo = new QComboBox(host);
+    combo->setEditable(editable);
+    // Typed text is no selection, never a new entry.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (std::string_view item : c.items) combo->addItem(Text(item));
+    return combo;
+}
+
+QWidget* MakeControl(QWidget* host, const res::ControlTemplate& c, const QRect& rect) {
+    const QString text = Text(c.text);
+    switch (c.kind) {
+    case res::ControlKind::GroupBox:
+        return new QGroupBox(text, host);
+    case res::ControlKind::Label: {
+        auto* label = new QLabel(text, host);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(((c.style & res::kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            Qt::AlignTop);
+        return label;
+    }
+    case res::ControlKind::PushButton: {
+        auto* button = new QPushButton(text, host);
+        // Enter must never press a button by itself, in any dialog.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case res::ControlKind::CheckBox:
+        return new QCheckBox(text, host);
+    case res::ControlKind::DropDownList:
+        return MakeCombo(host, c, false);
+    case res::ControlKind::DropDownCombo:
+        return MakeCombo(host, c, true);
+    case res::ControlKind::Edit: {
+        auto* edit = new QLineEdit(host);
+        if (c.style & res::kNumeric) {
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        }
+        return edit;
+    }
+    case res::ControlKind::Slider: {
+        auto* slider = new QSlider(Qt::Horizontal, host);
+        slider->setTickPosition(QSlider::NoTicks);
+        return slider;
+    }
+    case res::ControlKind::TabControl: {
+        // A bar, not a QTabWidget: disabling the tabs must leave the pages,
+        // which the owner places in this area, enabled. Created first, so the
+        // frame lies behind the bar and behind the pages.
+        auto* area = new QFrame(host);
+        area->setObjectName(PageAreaName(c.id));
+        area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        area->setGeometry(rect);
+        auto* bar = new QTabBar(host);
+        bar->setDrawBase(false);
+        bar->setExpanding(false);
+        return bar;
+    }
+    case res::ControlKind::ColourSwatch:
+        return new QFrame(host);  // painted by the page's swatch class
+    }
+    return nullptr;
+}
+
+// Combo boxes and tab bars take their own height: a combo's template height is
+// its open list, a tab control's the bar plus its pages.
+QRect FieldRect(QWidget* w, QRect rect) {
+    if (qobject_cast<QComboBox*>(w)) rect.setHeight(w->sizeHint().height());
+    if (auto* bar = qobject_cast<QTabBar*>(w)) rect.setHeight(TabBarHeight(bar));
+    return rect;
+}
+
+}  // namespace
+
+DialogBaseUnits BaseUnitsFor(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    return BaseUnitsFromMetrics(letters, metrics.height());
+}
+
+QFont DialogFont(const res::DialogTemplate& dialog) {
+    QFont font;
+    if (dialog.fontName == "MS Shell Dlg") {
+        font.setStyleHint(QFont::SansSerif);
+        font.setFamily(font.defaultFamily());
+    } else {
+        font.setFamily(Text(dialog.fontName));
+    }
+    font.setPointSize(dialog.fontPointSize);
+    return font;
+}
+
+QSize DialogSizePixels(const res::DialogTemplate& dialog) {
+    const QRect r = ToPixels({0, 0, dialog.width, dialog.height}, BaseUnitsFor(DialogFont(dialog)));
+    return r.size();
+}
+
+void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
+    const QFont font = DialogFont(dialog);
+    host->setFont(font);
+    const DialogBaseUnits base = BaseUnitsFor(font);
+
+    std::vector<QWidget*> tabChain;
+    for (const res::ControlTemplate& c : dialog.controls) {
+        const QRect rect = ToPixels(c.rect, base);
+        QWidget* w = MakeControl(host, c, rect);
+        if (c.id != res::kNoId) w->setObjectName(ControlObjectName(c.id));
+        w->setGeometry(FieldRect(w, rect));
+        if (c.text.empty() && !c.accessibleName.empty()) w->setAccessibleName(Text(c.accessibleName));
+        if (c.style & res::kHidden) w->hide();
+        if (!(c.style & res::kTabStop) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocusPolicy(Qt::ClickFocus);
+        }
+        if (w->focusPolicy() & Qt::TabFocus) tabChain.push_back(w);
+    }
+    for (std::size_t i = 1; i < tabChain.size(); ++i) {
+        QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
+    }
+}
+
+QString ControlObjectName(int id) {
+    return QStringLiteral("ctrl%1").arg(id);
+}
+
+QWidget* FindControl(QWidget* host, int id) {
+    if (id == res::kNoId) return nullptr;
+    // Direct children only: a page inside a dialog reuses the dialog's numbers.
+    return host->findChild<QWidget*>(ControlObjectName(id), Qt::FindDirectChildrenOnly);
+}
+
+QFrame* TabPageArea(QWidget* host, int tabControlId) {
+    return host->findChild<QFrame*>(PageAreaName(tabControlId), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace platform

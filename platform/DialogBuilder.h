@@ -1,0 +1,48 @@
+// Qt widgets from a dialog template: one child widget per control, placed in
+// pixels computed from the dialog font, found again by control ID.
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include "platform/DialogUnits.h"
+#include "res/DialogTemplates.h"
+
+class QFrame;
+
+namespace platform {
+
+// Base units of `font`, from its average letter width and its height.
+DialogBaseUnits BaseUnitsFor(const QFont& font);
+
+// The font the template names. The templates' "MS Shell Dlg" is the system's
+// dialog face; here it becomes the default sans-serif family at the same size.
+QFont DialogFont(const res::DialogTemplate& dialog);
+
+// The template's client-area size in pixels, in its dialog font.
+QSize DialogSizePixels(const res::DialogTemplate& dialog);
+
+// Sets the dialog font on `host` and creates every control of the template as
+// a direct child of `host`, in template order, which is also the Tab order.
+// Push buttons are never default buttons. A tab control becomes a QTabBar over
+// a framed page area (see TabPageArea); the pages themselves are the caller's.
+void BuildControls(QWidget* host, const res::DialogTemplate& dialog);
+
+// The objectName that carries a control ID.
+QString ControlObjectName(int id);
+
+// The control of `host` with that ID, or nullptr (also for res::kNoId).
+QWidget* FindControl(QWidget* host, int id);
+
+template <class T>
+T* Control(QWidget* host, int id) {
+    return qobject_cast<T*>(FindControl(host, id));
+}
+
+// The frame that marks the page area of tab control `tabControlId`; it covers
+// the whole template rectangle of the tab control, behind its tab bar.
+QFrame* TabPageArea(QWidget* host, int tabControlId);
+
+}  // namespace platform

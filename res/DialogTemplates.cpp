@@ -1,0 +1,252 @@
+#include "res/DialogTemplates.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace res {
+namespace {
+
+// One maker per kind, carrying the styles every control of that kind has in
+// these templates; rows add only what sets a control apart.
+ControlTemplate Group(int id, std::string_view text, UnitRect r) {
+    return {id, ControlKind::GroupBox, text, r, kNoStyle, {}, {}};
+}
+
+ControlTemplate Label(int id, std::string_view text, UnitRect r, unsigned extra = kNoStyle,
+                      std::string_view accessibleName = {}) {
+    return {id, ControlKind::Label, text, r, extra, accessibleName, {}};
+}
+
+ControlTemplate Button(int id, std::string_view text, UnitRect r, unsigned extra = kNoStyle) {
+    return {id, ControlKind::PushButton, text, r, kTabStop | extra, {}, {}};
+}
+
+ControlTemplate Check(int id, std::string_view text, UnitRect r) {
+    return {id, ControlKind::CheckBox, text, r, kTabStop | kAutoCheck, {}, {}};
+}
+
+ControlTemplate List(int id, std::vector<std::string_view> items, UnitRect r,
+                     std::string_view accessibleName, unsigned extra = kNoStyle) {
+    return {id, ControlKind::DropDownList, {}, r, kTabStop | extra, accessibleName, std::move(items)};
+}
+
+ControlTemplate EditableCombo(int id, std::vector<std::string_view> items, UnitRect r,
+                              std::string_view accessibleName) {
+    return {id,       ControlKind::DropDownCombo, {}, r, kTabStop | kVScroll, accessibleName,
+            std::move(items)};
+}
+
+ControlTemplate NumberEdit(int id, UnitRect r, std::string_view accessibleName) {
+    return {id, ControlKind::Edit, {}, r, kTabStop | kBorder | kNumeric | kAutoHScroll,
+            accessibleName, {}};
+}
+
+ControlTemplate Slider(int id, UnitRect r, std::string_view accessibleName) {
+    return {id, ControlKind::Slider, {}, r, kTabStop, accessibleName, {}};
+}
+
+ControlTemplate Swatch(int id, UnitRect r, std::string_view accessibleName) {
+    return {id, ControlKind::ColourSwatch, {}, r, kNoStyle, accessibleName, {}};
+}
+
+DialogTemplate MainWindow() {
+    return {
+        main_window::kTemplate,
+        DialogKind::Popup,
+        kCaption | kSystemMenu | kMinimizeBox | kSizingBorder | kTaskBarButton,
+        "Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool",
+        445, 437, "MS Shell Dlg", 8,
+        {
+            Group(kNoId, "Info", {13, 7, 419, 69}),
+            Label(1065, "Firmware Version :", {22, 25, 62, 12}),
+            Label(1027, "", {87, 26, 42, 12}, kNoStyle, "Firmware Version"),
+            Label(kNoId, "Software Version :", {22, 46, 62, 12}),
+            Label(1029, "", {87, 47, 42, 12}, kNoStyle, "Software Version"),
+            Button(1039, "Factory Reset", {368, 53, 54, 14}),
+            {1060, ControlKind::TabControl, {}, {12, 88, 420, 308},
+             kTabStop | kBorder | kTabButtons | kMultiLine, "Settings pages", {}},
+            Button(1043, "APPLY", {372, 410, 50, 14}),
+        },
+    };
+}
+
+DialogTemplate BasicSettings() {
+    return {
+        basic::kTemplate,
+        DialogKind::ChildPage,
+        kNoDialogStyle,
+        "",
+        418, 334, "MS Shell Dlg", 8,
+        {
+            Label(kNoId, "CPI Levels：", {24, 41, 42, 8}),
+            List(1019, {"1", "2", "3", "4"}, {66, 39, 66, 66}, "CPI Levels"),
+            Label(1033, "CPI 1", {15, 70, 24, 8}),
+            NumberEdit(1020, {367, 65, 41, 14}, "CPI 1 X"),
+            Label(1034, "CPI 2", {15, 123, 24, 8}),
+            NumberEdit(1021, {366, 120, 42, 14}, "CPI 2 X"),
+            Label(1035, "CPI 3", {15, 185, 24, 8}),
+            NumberEdit(1022, {366, 180, 42, 14}, "CPI 3 X"),
+            Label(1036, "CPI 4", {15, 245, 24, 8}),
+            NumberEdit(1023, {366, 240, 42, 14}, "CPI 4 X"),
+            Slider(1029, {60, 66, 300, 15}, "CPI 1 X"),
+            Slider(1030, {60, 120, 300, 15}, "CPI 2 X"),
+            Slider(1031, {60, 180, 300, 15}, "CPI 3 X"),
+            Slider(1032, {60, 240, 300, 15}, "CPI 4 X"),
+            Button(1059, "Apply CPI settings", {321, 294, 90, 18}, kHidden),
+            Check(1063, "X/Y Settings", {152, 39, 54, 10}),
+            List(1024, {"0.7mm", "1mm", "2mm"}, {66, 15, 66, 66}, "LOD"),
+            Label(kNoId, "LOD:", {43, 16, 18, 8}),
+            Check(1064, "Angle Snapping", {152, 15, 65, 10}),
+            Check(1065, "Ripple Control", {240, 39, 60, 10}),
+            Label(1044, "X:", {42, 70, 12, 8}),
+            NumberEdit(1025, {367, 84, 41, 14}, "CPI 1 Y"),
+            Slider(1037, {60, 85, 300, 15}, "CPI 1 Y"),
+            Label(1045, "Y:", {42, 89, 12, 8}),
+            Label(1046, "X:", {42, 123, 12, 8}),
+            Label(1047, "Y:", {42, 146, 12, 8}),
+            Slider(1038, {60, 143, 300, 15}, "CPI 2 Y"),
+            NumberEdit(1026, {366, 144, 42, 14}, "CPI 2 Y"),
+            Label(1048, "X:", {42, 185, 12, 8}),
+            Label(1049, "Y:", {42, 208, 12, 8}),
+            Slider(1040, {60, 205, 300, 15}, "CPI 3 Y"),
+            NumberEdit(1027, {366, 206, 42, 14}, "CPI 3 Y"),
+            Label(1050, "X:", {42, 246, 12, 8}),
+            Label(1051, "Y:", {42, 269, 12, 8}),
+            Slider(1041, {60, 266, 300, 15}, "CPI 4 Y"),
+            NumberEdit(1042, {366, 267, 42, 14}, "CPI 4 Y"),
+            Button(1061, "Surface Calibration", {240, 11, 168, 18}, kHidden),
+            Swatch(1039, {15, 82, 15, 8}, "CPI 1 colour"),
+            Swatch(1043, {15, 134, 15, 8}, "CPI 2 colour"),
+            Swatch(1052, {15, 196, 15, 8}, "CPI 3 colour"),
+            Swatch(1053, {15, 256, 15, 8}, "CPI 4 colour"),
+        },
+    };
+}
+
+DialogTemplate AdvancedSettings() {
+    const std::vector<std::string_view> spdtModes = {"OFF", "Zelo Speed Mode", "Zelo Safe Mode"};
+    return {
+        advanced::kTemplate,
+        DialogKind::ChildPage,
+        kNoDialogStyle,
+        "",
+        424, 298, "MS Shell Dlg", 8,
+        {
+            Check(1028, "Motion Sync", {23, 23, 54, 10}),
+            List(1061, {"1000Hz", "2000Hz", "4000Hz", "8000Hz"}, {148, 22, 71, 57}, "Polling Rate",
+                 kVScroll),
+            Label(kNoId, "Polling Rate", {101, 23, 39, 11}),
+            NumberEdit(1068, {268, 54, 41, 14}, "Left Button Multiclick Filter value"),
+            Slider(1066, {122, 54, 138, 15}, "Left Button Multiclick Filter"),
+            Label(1044, "Left Button Multiclick Filter", {21, 59, 87, 8}),
+            NumberEdit(1069, {268, 90, 41, 14}, "Right Button Multiclick Filter value"),
+            Slider(1067, {122, 90, 138, 15}, "Right Button Multiclick Filter"),
+            Label(1045, "Right Button Multiclick Filter", {21, 95, 93, 8}),
+            NumberEdit(1070, {268, 126, 41, 14}, "Middle Button Multiclick Filter value"),
+            Slider(1033, {122, 126, 138, 15}, "Middle Button Multiclick Filter"),
+            Label(1046, "Middle Button Multiclick Filter", {21, 131, 99, 8}),
+            NumberEdit(1071, {268, 165, 41, 14}, "Forward Button Multiclick Filter value"),
+            Slider(1035, {122, 162, 138, 15}, "Forward Button Multiclick Filter"),
+            Label(1047, "Forward Button Multiclick Filter", {21, 167, 99, 8}),
+            NumberEdit(1024, {268, 198, 41, 14}, "Back Button Multiclick Filter value"),
+            Slider(1037, {122, 198, 138, 15}, "Back Button Multiclick Filter"),
+            Label(1048, "Back Button Multiclick Filter", {21, 203, 93, 8}),
+            Label(kNoId, "SPDT:", {318, 55, 20, 8}),
+            Label(kNoId, "SPDT:", {318, 91, 20, 8}),
+            EditableCombo(1062, spdtModes, {342, 54, 66, 57}, "Left Button SPDT"),
+            EditableCombo(1063, spdtModes, {342, 90, 66, 57}, "Right Button SPDT"),
+            Check(1029, "Slamclick Filter", {252, 23, 63, 10}),
+            Check(1031, "Glass Mode", {318, 23, 51, 10}),
+        },
+    };
+}
+
+DialogTemplate ButtonMapping() {
+    return {
+        buttons::kTemplate,
+        DialogKind::ChildPage,
+        kNoDialogStyle,
+        "",
+        413, 262, "MS Shell Dlg", 8,
+        {
+            Check(1028, "Left-handed Mode", {24, 18, 73, 10}),
+            Label(1076, "Right Button", {25, 49, 42, 8}),
+            Button(1039, "RIGHT CLICK", {90, 46, 132, 14}),
+            Label(kNoId, "Middle Button", {24, 72, 51, 8}),
+            Button(1040, "MIDDLE CLICK", {90, 69, 132, 14}),
+            Label(kNoId, "Forward Button", {24, 93, 51, 8}),
+            Button(1041, "FORWARD", {90, 91, 132, 14}),
+            Label(kNoId, "Back Button", {24, 115, 55, 8}),
+            Button(1042, "BACK", {90, 113, 132, 14}),
+            Label(kNoId, "Wheel Up", {24, 136, 55, 8}),
+            Button(1043, "SCROLL UP", {90, 134, 132, 14}),
+            Label(kNoId, "Wheel Down", {24, 158, 55, 8}),
+            Button(1044, "SCROLL DOWN", {90, 156, 132, 14}),
+        },
+    };
+}
+
+DialogTemplate FixedCpi() {
+    return {
+        fixed_cpi::kTemplate,
+        DialogKind::Popup,
+        kCaption | kSystemMenu | kModalFrame,
+        "FIXED CPI",
+        397, 137, "MS Shell Dlg", 8,
+        {
+            NumberEdit(1078, {344, 50, 41, 14}, "X"),
+            Slider(1077, {27, 51, 300, 15}, "X slider"),
+            Check(1063, "X/Y Settings", {10, 17, 54, 10}),
+            Label(1044, "X:", {11, 55, 12, 8}),
+            NumberEdit(1079, {344, 69, 41, 14}, "Y"),
+            Slider(1080, {27, 70, 300, 15}, "Y slider"),
+            Label(1045, "Y:", {11, 74, 12, 8}),
+            Button(1039, "OK", {336, 108, 50, 14}),
+        },
+    };
+}
+
+DialogTemplate KeyboardKey() {
+    return {
+        keyboard::kTemplate,
+        DialogKind::Popup,
+        kCaption | kSystemMenu | kModalFrame,
+        "KEYBOARD KEY",
+        241, 143, "MS Shell Dlg", 8,
+        {
+            Label(kNoId, "Enter a key:", {31, 30, 39, 8}),
+            Label(1074, "", {76, 29, 62, 12}, kCentred, "Key name"),
+            Check(1075, "SHIFT", {32, 68, 35, 10}),
+            Check(1076, "CTRL", {78, 68, 32, 10}),
+            Check(1077, "WIN", {125, 68, 30, 10}),
+            Check(1078, "ALT", {174, 68, 28, 10}),
+            Button(1039, "OK", {147, 102, 50, 14}),
+        },
+    };
+}
+
+const std::array<DialogTemplate, 6>& AllTemplates() {
+    static const std::array<DialogTemplate, 6> all = {
+        MainWindow(), BasicSettings(), AdvancedSettings(), ButtonMapping(), FixedCpi(), KeyboardKey(),
+    };
+    return all;
+}
+
+}  // namespace
+
+const DialogTemplate& Template(int id) {
+    for (const DialogTemplate& t : AllTemplates()) {
+        if (t.id == id) return t;
+    }
+    throw std::out_of_range("no dialog template " + std::to_string(id));
+}
+
+const ControlTemplate* FindControl(const DialogTemplate& dialog, int id) {
+    if (id == kNoId) return nullptr;
+    for (const ControlTemplate& c : dialog.controls) {
+        if (c.id == id) return &c;
+    }
+    return nullptr;
+}
+
+}  // namespace res

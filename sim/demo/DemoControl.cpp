@@ -1,0 +1,131 @@
+#include "sim/demo/DemoControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cerrno>
+
+#include "sim/VirtualMouse.h"
+
+namespace {
+
+QPushButton* Button(const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
+    : QWidget(parent, Qt::Window), mouse_(mouse) {
+    setWindowTitle(QStringLiteral("Virtual mouse"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+
+    attached_ = new QCheckBox(QStringLiteral("Plugged in"), this);
+    attached_->setChecked(mouse_.Plugged());
+    connect(attached_, &QCheckBox::clicked, this, [this](bool on) {
+        if (on) mouse_.Plug(); else mouse_.Unplug();
+    });
+    form->addRow(QStringLiteral("USB:"), attached_);
+
+    auto* busyRow = new QHBoxLayout;
+    busyReplies_ = new QSpinBox(this);
+    busyReplies_->setRange(1, 20);
+    busyReplies_->setAccessibleName(QStringLiteral("Busy replies"));
+    auto* busy = Button(QStringLiteral("Answer busy"), this);
+    connect(busy, &QPushButton::clicked, this, [this] {
+        mouse_.Script([n = busyReplies_->value()](sim::Scenario& s) { s.Busy(n); });
+    });
+    busyRow->addWidget(busyReplies_);
+    busyRow->addWidget(busy);
+    form->addRow(QStringLiteral("Next replies:"), busyRow);
+
+    auto* statusRow = new QHBoxLayout;
+    replyStatus_ = new QComboBox(this);
+    replyStatus_->setAccessibleName(QStringLiteral("Next reply status"));
+    for (int status : {1, 2, 3, 4, 0}) replyStatus_->addItem(QString::number(status), status);
+    auto* queueStatus = Button(QStringLiteral("Queue status"), this);
+    connect(queueStatus, &QPushButton::clicked, this, [this] {
+        const auto status = static_cast<std::uint8_t>(replyStatus_->currentData().toInt());
+        mouse_.Script([status](sim::Scenario& s) { s.replyStatuses.push_back(status); });
+    });
+    statusRow->addWidget(replyStatus_);
+    statusRow->addWidget(queueStatus);
+    form->addRow(QStringLiteral("Next reply status:"), statusRow);
+
+    auto* failRow = new QHBoxLayout;
+    failure_ = new QComboBox(this);
+    failure_->setAccessibleName(QStringLiteral("Failure"));
+    failure_->addItem(QStringLiteral("stall (retried)"), EPIPE);
+    failure_->addItem(QStringLiteral("time-out (retried)"), ETIMEDOUT);
+    failure_->addItem(QStringLiteral("gone (not retried)"), ENODEV);
+    auto* failSend = Button(QStringLiteral("Fail next send"), this);
+    auto* failGet = Button(QStringLiteral("Fail next read"), this);
+    connect(failSend, &QPushButton::clicked, this, [this] {
+        mouse_.Script([e = failure_->currentData().toInt()](sim::Scenario& s) {
+            s.sendFaults.push_back(sim::Fault::Errno(e));
+        });
+    });
+    connect(failGet, &QPushButton::clicked, this, [this] {
+        mouse_.Script([e = failure_->currentData().toInt()](sim::Scenario& s) {
+            s.getFaults.push_back(sim::Fault::Errno(e));
+        });
+    });
+    failRow->addWidget(failure_);
+    failRow->addWidget(failSend);
+    failRow->addWidget(failGet);
+    form->addRow(QStringLiteral("Failures:"), failRow);
+
+    auto* noticeRow = new QHBoxLayout;
+    pollingRate_ = new QComboBox(this);
+    pollingRate_->setAccessibleName(QStringLiteral("Polling rate notice"));
+    pollingRate_->addItem(QStringLiteral("1000Hz"), 8);
+    pollingRate_->addItem(QStringLiteral("2000Hz"), 4);
+    pollingRate_->addItem(QStringLiteral("4000Hz"), 2);
+    pollingRate_->addItem(QStringLiteral("8000Hz"), 1);
+    auto* notice = Button(QStringLiteral("Send notice"), this);
+    connect(notice, &QPushButton::clicked, this, [this] {
+        mouse_.SendNotice(6, static_cast<std::uint8_t>(pollingRate_->currentData().toInt()));
+    });
+    noticeRow->addWidget(pollingRate_);
+    noticeRow->addWidget(notice);
+    form->addRow(QStringLiteral("Polling rate:"), noticeRow);
+
+    layout->addWidget(new QLabel(QStringLiteral("Stored block (bytes 0-111):"), this));
+    block_ = new QPlainTextEdit(this);
+    block_->setReadOnly(true);
+    block_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    block_->setMinimumSize(440, 150);
+    block_->setAccessibleName(QStringLiteral("Stored block"));
+    layout->addWidget(block_);
+
+    // The block changes behind our back (APPLY, Factory Reset): look now and then.
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &DemoControl::ShowBlock);
+    timer->start(1000);
+    ShowBlock();
+}
+
+void DemoControl::ShowBlock() {
+    const ConfigBlock block = mouse_.Block();
+    QString text;
+    for (std::size_t row = 0; row < kCarriedBlockBytes; row += 16) {
+        text += QString::asprintf("%3zu:", row);
+        for (std::size_t i = row; i < row + 16 && i < kCarriedBlockBytes; ++i)
+            text += QString::asprintf(" %02X", block[i]);
+        text += QLatin1Char('\n');
+    }
+    if (block_->toPlainText() != text) block_->setPlainText(text);
+    attached_->setChecked(mouse_.Plugged());
+}

@@ -1,0 +1,322 @@
+// The main window against the virtual mouse, on the virtual clock.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <memory>
+
+#include "app/CUpdaterApp.h"
+#include "app/CUpdaterDlg.h"
+#include "config/MouseConfig.h"
+#include "device/DeviceLink.h"
+#include "pages/advanced/CSupportDlg.h"
+#include "pages/basic/CSensorDlg.h"
+#include "pages/buttons/CMouseSet.h"
+#include "platform/DialogBuilder.h"
+#include "platform/SingleInstance.h"
+#include "res/DialogTemplates.h"
+#include "sim/VirtualClock.h"
+#include "sim/VirtualMouse.h"
+
+using platform::Control;
+using platform::FindControl;
+namespace mw = res::main_window;
+
+namespace {
+
+ConfigBlock MouseBlock() {
+    MouseConfig config{};
+    SetDefaultConfig(config);
+    config.pollingRate = 2;
+    config.cpiStages[0].x = 1200;
+    config.glassMode = 1;
+    config.blockBytes15to34.fill(0x42);
+    ConfigBlock block{};
+    SerializeConfigBlock(config, block);
+    return block;
+}
+
+MouseConfig Defaults() {
+    MouseConfig config{};
+    SetDefaultConfig(config);
+    return config;
+}
+
+MouseConfig Decoded(const ConfigBlock& block) {
+    MouseConfig config{};
+    ParseConfigBlock(block, config);
+    return config;
+}
+
+std::size_t WritesSent() {
+    std::size_t n = 0;
+    for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() == 1041 && c.data[1] == 0x11;
+    return n;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CUpdaterDlg> dlg;
+    sim::VirtualMouse* mouse = nullptr;
+
+    void Start(bool attached, sim::Scenario scenario = {}) {
+        if (attached) mouse = &sim::World::AddMouse(std::move(scenario));
+        dlg = std::make_unique<CUpdaterDlg>();
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+    }
+    QPushButton* Apply() { return Control<QPushButton>(dlg.get(), mw::kApplyButton); }
+    QPushButton* FactoryReset() { return Control<QPushButton>(dlg.get(), mw::kFactoryResetButton); }
+    QTabBar* Tabs() { return Control<QTabBar>(dlg.get(), mw::kTabControl); }
+    QString FirmwareText() { return Control<QLabel>(dlg.get(), mw::kFirmwareVersionLabel)->text(); }
+    QWidget* GlassMode() { return FindControl(&dlg->AdvancedPage(), res::advanced::kGlassModeCheck); }
+
+    // A sample of the device group across the window and all three pages.
+    std::vector<QWidget*> GroupSample() {
+        return {Tabs(), FactoryReset(),
+                FindControl(&dlg->BasicPage(), res::basic::kLodCombo),
+                FindControl(&dlg->BasicPage(), res::basic::kStageXEdit[3]),
+                FindControl(&dlg->BasicPage(), res::basic::kStageYSlider[0]),
+                FindControl(&dlg->AdvancedPage(), res::advanced::kPollingRateCombo),
+                FindControl(&dlg->AdvancedPage(), res::advanced::kRowEdit[4]),
+                FindControl(&dlg->AdvancedPage(), res::advanced::kRightSpdtCombo),
+                FindControl(&dlg->ButtonPage(), res::buttons::kLeftHandedCheck),
+                FindControl(&dlg->ButtonPage(), res::buttons::kRowButton[5])};
+    }
+    void Edit(std::uint8_t pollingRate) {
+        workingConfig.pollingRate = pollingRate;
+        dlg->UpdateApplyButton();
+    }
+
+private slots:
+    void init() {
+        ReleaseDevice();
+        sim::World::Reset();
+        sim::VirtualClock::Reset();
+        workingConfig = {};
+        appliedConfig = {};
+        rawConfigBlock = {};
+        mouse = nullptr;
+    }
+    void cleanup() {
+        dlg.reset();
+        QCOMPARE(mainDialog, nullptr);
+    }
+
+    void startWithTheMouse() {
+        sim::Scenario s;
+        s.firmwareVersion = 0x0205;
+        s.block = MouseBlock();
+        Start(true, s);
+        QCOMPARE(mainDialog, dlg.get());
+        QCOMPARE(dlg->windowTitle(),
+                 QStringLiteral("Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool"));
+        QCOMPARE(FirmwareText(), QStringLiteral("V2.05"));
+        QCOMPARE(Control<QLabel>(dlg.get(), mw::kSoftwareVersionLabel)->text(), QStringLiteral("V1.11"));
+        QCOMPARE(Tabs()->count(), 3);
+        QCOMPARE(Tabs()->tabText(0), QStringLiteral("  Basic Settings  "));
+        QCOMPARE(Tabs()->tabText(1), QStringLiteral("  Advanced Settings  "));
+        QCOMPARE(Tabs()->tabText(2), QStringLiteral("  Button Mapping  "));
+        for (QWidget* w : GroupSample()) QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(!Apply()->isEnabled());
+        QVERIFY(workingConfig == Decoded(s.block));
+        QVERIFY(appliedConfig == Decoded(s.block));
+    }
+
+    void startWithoutTheMouse() {
+        Start(false);
+        QCOMPARE(FirmwareText(), QString());
+        for (QWidget* w : GroupSample()) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(!Apply()->isEnabled());
+        QVERIFY(GlassMode()->isEnabled());
+        QVERIFY(workingConfig == Defaults());
+        QVERIFY(appliedConfig == Defaults());
+        QVERIFY(!dlg->BasicPage().isHidden());
+        QVERIFY(dlg->AdvancedPage().isHidden());
+        QVERIFY(dlg->ButtonPage().isHidden());
+    }
+
+    void versionFailsWhileConfigReads() {
+        sim::Scenario s;
+        s.block = MouseBlock();
+        s.sendFaults = {sim::Fault::Errno(ENODEV)};  // the version request
+        Start(true, s);
+        QCOMPARE(FirmwareText(), QString());
+        for (QWidget* w : GroupSample()) QVERIFY(!w->isEnabled());
+        QVERIFY(workingConfig == Decoded(s.block));
+        QVERIFY(appliedConfig == Decoded(s.block));
+    }
+
+    void tabsSwitchPagesAndKeepTheirState() {
+        Start(true);
+        auto* snapping = Control<QCheckBox>(&dlg->BasicPage(), res::basic::kAngleSnappingCheck);
+        snapping->setChecked(true);
+        Tabs()->setCurrentIndex(1);
+        QVERIFY(dlg->BasicPage().isHidden());
+        QVERIFY(!dlg->AdvancedPage().isHidden());
+        Tabs()->setCurrentIndex(2);
+        QVERIFY(!dlg->ButtonPage().isHidden());
+        QVERIFY(dlg->AdvancedPage().isHidden());
+        Tabs()->setCurrentIndex(0);
+        QVERIFY(!dlg->BasicPage().isHidden());
+        QVERIFY(snapping->isChecked());
+    }
+
+    void changeAndChangeBack() {
+        Start(true);
+        Edit(4);
+        QVERIFY(Apply()->isEnabled());
+        Edit(appliedConfig.pollingRate);
+        QVERIFY(!Apply()->isEnabled());
+        // Only the 114-byte image counts: bytes past it never enable APPLY.
+        workingConfig.blockBytes15to34[0] ^= 1;
+        dlg->UpdateApplyButton();
+        QVERIFY(Apply()->isEnabled());
+    }
+
+    void applyRetriesWhileTheMouseIsBusy() {
+        Start(true);
+        Edit(4);
+        mouse->Script([](sim::Scenario& s) { s.replyStatuses = {3, 3, 1}; });
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QCOMPARE(WritesSent(), std::size_t{3});
+        QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{300, 350, 400}));
+        QVERIFY(!Apply()->isEnabled());
+        QVERIFY(appliedConfig == workingConfig);
+        QCOMPARE(Decoded(mouse->Block()).pollingRate, std::uint8_t{4});
+    }
+
+    void applyWithTheMouseGone() {
+        Start(true);
+        Edit(4);
+        const MouseConfig appliedBefore = appliedConfig;
+        mouse->Unplug();  // no removal notice seen
+        dlg->OnApply();
+        QCOMPARE(sim::CallsOf(sim::Op::Send).size(), std::size_t{0});
+        QVERIFY(Apply()->isEnabled());
+        QVERIFY(appliedConfig == appliedBefore);
+        QVERIFY(!deviceConnected);
+    }
+
+    void applyWhoseWritesAllFailIsNotCountedAsApplied() {
+        Start(true);
+        Edit(4);
+        const MouseConfig appliedBefore = appliedConfig;
+        mouse->Script([](sim::Scenario& s) { s.replyStatuses = {3, 4, 3}; });
+        dlg->OnApply();
+        QCOMPARE(WritesSent(), std::size_t{3});
+        QVERIFY(Apply()->isEnabled());
+        QVERIFY(appliedConfig == appliedBefore);
+        // The next edit compares with what the mouse really holds.
+        workingConfig.motionSync = 1;
+        dlg->UpdateApplyButton();
+        QVERIFY(Apply()->isEnabled());
+    }
+
+    void applyEnteredAgainWhileRunningIsIgnored() {
+        Start(true);
+        Edit(4);
+        int reentries = 0;
+        sim::VirtualClock::SetOnPause([&](unsigned) {
+            if (reentries++ == 0) mainDialog->OnApply();
+        });
+        dlg->OnApply();
+        QCOMPARE(sim::CallsOf(sim::Op::Enumerate).size(), std::size_t{1});
+        QCOMPARE(WritesSent(), std::size_t{1});
+        QVERIFY(!Apply()->isEnabled());
+        // And the flag is cleared afterwards: a later APPLY runs.
+        dlg->OnApply();
+        QCOMPARE(WritesSent(), std::size_t{2});
+    }
+
+    void factoryResetWithTheMouse() {
+        sim::Scenario s;
+        s.block = MouseBlock();
+        Start(true, s);
+        Edit(4);
+        QTest::mouseClick(FactoryReset(), Qt::LeftButton);
+        const auto sends = sim::CallsOf(sim::Op::Send);
+        QCOMPARE(sends.size(), std::size_t{1});
+        QCOMPARE(int(sends[0].data[1]), 0x13);
+        MouseConfig expected = Defaults();
+        expected.blockBytes15to34.fill(0x42);  // kept from the mouse
+        QVERIFY(workingConfig == expected);
+        QVERIFY(appliedConfig == expected);
+        QVERIFY(!Apply()->isEnabled());
+    }
+
+    void factoryResetWithoutTheMouse() {
+        sim::Scenario s;
+        s.block = MouseBlock();
+        Start(true, s);
+        Edit(4);
+        const MouseConfig working = workingConfig, applied = appliedConfig;
+        mouse->Unplug();
+        dlg->OnFactoryReset();
+        QCOMPARE(sim::CallsOf(sim::Op::Send).size(), std::size_t{0});
+        QVERIFY(workingConfig == working);
+        QVERIFY(appliedConfig == applied);
+        QVERIFY(Apply()->isEnabled());
+    }
+
+    void enterNeverClosesEscapeDoes() {
+        Start(true);
+        Edit(4);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QWidget* pageControl = FindControl(&dlg->BasicPage(), res::basic::kAngleSnappingCheck);
+        for (QWidget* target : {static_cast<QWidget*>(Apply()), static_cast<QWidget*>(Tabs()), pageControl}) {
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Enter);
+            QVERIFY(dlg->isVisible());
+        }
+        QCOMPARE(WritesSent(), std::size_t{0});  // Enter pressed no button
+        // Escape on a page stays on the page; on the window it closes.
+        QTest::keyClick(pageControl, Qt::Key_Escape);
+        QVERIFY(dlg->isVisible());
+        QTest::keyClick(Tabs(), Qt::Key_Escape);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    }
+
+    void noButtonIsAutoDefault() {
+        Start(true);
+        const auto buttons = dlg->findChildren<QPushButton*>();
+        QVERIFY(!buttons.isEmpty());
+        for (QPushButton* b : buttons) QVERIFY(!b->autoDefault() && !b->isDefault());
+    }
+
+    void secondProcessEndsSilently() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        SingleInstanceLock first;
+        QCOMPARE(first.Acquire(CUpdaterApp::kInstanceLockName), SingleInstanceLock::State::Acquired);
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(BREVIN_DEMO_PATH), {});
+        const bool ended = second.waitForFinished(60000);
+        if (!ended) second.kill();
+        QVERIFY(ended);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardOutput(), QByteArray());
+        QCOMPARE(second.readAllStandardError(), QByteArray());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
