@@ -4,6 +4,7 @@
 #include <hidapi.h>
 
 #include "app/CUpdaterDlg.h"
+#include "device/DeviceLink.h"
 
 bool CUpdaterApp::InitInstance() {
     if (instanceLock_.Acquire(kInstanceLockName) == SingleInstanceLock::State::HeldElsewhere)
@@ -16,6 +17,7 @@ bool CUpdaterApp::InitInstance() {
 
 int CUpdaterApp::ExitInstance() {
     instanceLock_.Release();
+    ReleaseDevice();
     hid_exit();
     return 0;
 }

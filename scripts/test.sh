@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test headless: once in a
-# plain build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# plain build, the Qt-free core under ThreadSanitizer, and everything under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,9 +11,17 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build
 ctest --test-dir build --output-on-failure
 
+# Threads of the Qt-free core under ThreadSanitizer (Qt itself is not built for it).
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVIN_BUILD_GUI=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=thread"
+cmake --build build-tsan
+# Death tests fork a threaded process, which ThreadSanitizer does not follow.
+TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/unit_tests --gtest_filter='-*DeathTest*'
+
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 cmake --build build-asan
-# Leaks inside the system's font and GL libraries are not ours to fix.
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure
+export UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir build-asan --output-on-failure -L unit
+# Leaks inside the system's font and display libraries are not ours to fix.
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L widget

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the demo under Xvfb and saves a PNG of the main window on each tab
+# (and one of the demo's control window) into screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target brevin-config-demo
+out=screenshots
+mkdir -p "$out"
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+display=:97
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
+xvfb=$!
+demo=
+cleanup() {
+  [ -n "$demo" ] && kill "$demo" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+./build/app/brevin-config-demo &
+demo=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name "Configuration Tool" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the main window did not appear" >&2; exit 1; }
+sleep 1
+xdotool windowmove "$window" 0 0
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+names=(basic advanced buttons)
+# Focus starts on "Factory Reset"; Tab reaches the tab bar, Right moves along it.
+xdotool key --window "$window" Tab
+for i in 0 1 2; do
+  [ "$i" -gt 0 ] && xdotool key --window "$window" Right
+  sleep 0.5
+  import -window "$window" "$out/main-${names[$i]}.png"
+done
+control=$(xdotool search --name "Virtual mouse" | head -n 1)
+if [ -n "$control" ]; then
+  xdotool windowmove --sync "$control" 820 0 2>/dev/null || xdotool windowmove "$control" 820 0
+  sleep 0.5
+  import -window "$control" "$out/demo-control.png"
+fi
+ls -1 "$out"
