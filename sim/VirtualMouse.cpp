@@ -9,7 +9,8 @@
 namespace sim {
 
 namespace {
-// Report layouts the firmware speaks.
+// Report layouts the firmware speaks. Spelled out here rather than shared with
+// device/: the model checks the tool's constants instead of reusing them.
 constexpr std::uint8_t kCommandReport = 0xA1;
 constexpr std::size_t kCommandSize = 64;
 constexpr std::uint8_t kConfigReport = 0xA0;

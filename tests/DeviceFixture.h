@@ -1,26 +1,16 @@
-// A clean world for each test: no mice, clock at 0, no handle held, records zeroed.
+// A clean world for each device test, and a connected mouse on request.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "config/MouseConfig.h"
-#include "device/DeviceLink.h"
-#include "sim/VirtualClock.h"
-#include "sim/VirtualMouse.h"
+#include "TestWorld.h"
 
 class DeviceFixture : public ::testing::Test {
 protected:
     void SetUp() override { ResetWorld(); }
     void TearDown() override { ReleaseDevice(); }
 
-    static void ResetWorld() {
-        ReleaseDevice();
-        sim::World::Reset();
-        sim::VirtualClock::Reset();
-        workingConfig = {};
-        appliedConfig = {};
-        rawConfigBlock = {};
-    }
+    static void ResetWorld() { ResetTestWorld(); }
 
     // Attaches a mouse, finds it, and forgets the calls discovery made.
     static sim::VirtualMouse& Connect(sim::Scenario scenario = {}) {

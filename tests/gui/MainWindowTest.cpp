@@ -23,6 +23,7 @@
 #include "res/DialogTemplates.h"
 #include "sim/VirtualClock.h"
 #include "sim/VirtualMouse.h"
+#include "TestWorld.h"
 
 using platform::Control;
 using platform::FindControl;
@@ -100,12 +101,7 @@ private:
 
 private slots:
     void init() {
-        ReleaseDevice();
-        sim::World::Reset();
-        sim::VirtualClock::Reset();
-        workingConfig = {};
-        appliedConfig = {};
-        rawConfigBlock = {};
+        ResetTestWorld();
         mouse = nullptr;
     }
     void cleanup() {
