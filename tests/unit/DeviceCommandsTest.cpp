@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <thread>
 
 #include "DeviceFixture.h"
 #include "device/DeviceCommands.h"
@@ -196,6 +197,31 @@ TEST_F(DeviceCommandsTest, UnplugMidTransactionFailsCleanly) {
     EXPECT_EQ(workingConfig, before);
     FirmwareVersionReply reply;
     EXPECT_EQ(ReadFirmwareVersion(reply), kResultNotSent);
+}
+
+TEST_F(DeviceCommandsTest, TransactionsHoldTheLockThroughTheirPause) {
+    Connect();
+    // While the configuration read pauses, another thread asks for the version.
+    std::thread other;
+    sim::VirtualClock::SetOnPause([&](unsigned ms) {
+        if (ms != 80 || other.joinable()) return;
+        const std::size_t callsSoFar = sim::World::Calls().size();
+        other = std::thread([] {
+            FirmwareVersionReply reply;
+            EXPECT_EQ(ReadFirmwareVersion(reply), kResultOk);
+        });
+        // Give the other thread every chance to reach the mouse; held off by
+        // the lock, it never does.
+        for (int i = 0; i < 100 && sim::World::Calls().size() == callsSoFar; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    });
+    EXPECT_EQ(ReadConfig(), kResultOk);
+    other.join();
+    std::vector<std::pair<Op, int>> wire;
+    for (const auto& c : sim::World::Calls()) wire.emplace_back(c.op, c.data.size() > 1 ? c.data[0] : -1);
+    const std::vector<std::pair<Op, int>> expected{
+        {Op::Send, 0xA1}, {Op::Get, 0xA0}, {Op::Send, 0xA1}, {Op::Get, 0xA1}};
+    EXPECT_EQ(wire, expected);  // request and reply pairs never interleave
 }
 
 }  // namespace
