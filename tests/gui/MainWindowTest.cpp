@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
@@ -286,6 +287,27 @@ private slots:
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
     }
 
+    void tabKeyGoesFromTheTabBarIntoTheVisiblePage() {
+        Start(true);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        struct Case {
+            int tab;
+            QWidget* first;  // first control of that page in Tab order
+        };
+        const Case cases[] = {
+            {0, FindControl(&dlg->BasicPage(), res::basic::kStageCountCombo)},
+            {1, FindControl(&dlg->AdvancedPage(), res::advanced::kMotionSyncCheck)},
+            {2, FindControl(&dlg->ButtonPage(), res::buttons::kLeftHandedCheck)},
+        };
+        for (const Case& c : cases) {
+            Tabs()->setCurrentIndex(c.tab);
+            Tabs()->setFocus();
+            QTest::keyClick(Tabs(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), c.first);
+        }
+    }
+
     void noButtonIsAutoDefault() {
         Start(true);
         const auto buttons = dlg->findChildren<QPushButton*>();
@@ -296,7 +318,9 @@ private slots:
     void secondProcessEndsSilently() {
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", savedRuntime); });
         SingleInstanceLock first;
         QCOMPARE(first.Acquire(CUpdaterApp::kInstanceLockName), SingleInstanceLock::State::Acquired);
         QProcess second;
