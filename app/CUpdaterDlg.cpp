@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QWindow>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "app/AppIcon.h"
@@ -28,7 +29,6 @@ using namespace res::main_window;
 using platform::Control;
 
 constexpr double kSoftwareVersion = 1.11;
-const char* const kCaption = "Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool";
 const char* const kTabTexts[] = {"  Basic Settings  ", "  Advanced Settings  ", "  Button Mapping  "};
 
 // The controls of each page that need the mouse. Labels, hidden controls and
@@ -90,7 +90,8 @@ CUpdaterDlg::~CUpdaterDlg() {
 
 void CUpdaterDlg::OnInitDialog() {
     setWindowIcon(icon_);
-    setWindowTitle(QString::fromUtf8(kCaption));
+    const std::string_view caption = res::Template(kTemplate).caption;
+    setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
     SetUpTabsAndPages();
     SetDefaultConfig(workingConfig);
     SetDefaultConfig(appliedConfig);
