@@ -14,13 +14,20 @@ constexpr unsigned kVersionPauseMs = 50;
 constexpr unsigned kReadConfigPauseMs = 80;
 constexpr unsigned kResetPauseMs = 200;
 
-using CommandReport = std::array<std::uint8_t, kCommandReportSize>;
-using ConfigReport = std::array<std::uint8_t, kConfigReportSize>;
+// A zero-filled report with its ID in byte 0 and `command` in byte 1; with
+// command 0 it is the request buffer of a fetch.
+template <std::size_t Size>
+std::array<std::uint8_t, Size> Report(std::uint8_t id, std::uint8_t command = 0) {
+    std::array<std::uint8_t, Size> report{};
+    report[0] = id;
+    report[1] = command;
+    return report;
+}
+
+auto CommandReport() { return Report<kCommandReportSize>(kCommandReportId); }
 
 bool SendCommand(std::uint8_t command) {
-    CommandReport request{};
-    request[0] = kCommandReportId;
-    request[1] = command;
+    auto request = Report<kCommandReportSize>(kCommandReportId, command);
     return SetFeatureReport(request.data(), request.size());
 }
 
@@ -31,8 +38,7 @@ std::uint8_t ReadFirmwareVersion(FirmwareVersionReply& reply) {
     const bool sent = SendCommand(kCmdReadFirmwareVersion);
     Pause(kVersionPauseMs);
     if (!sent) return kResultNotSent;
-    CommandReport answer{};
-    answer[0] = kCommandReportId;
+    auto answer = CommandReport();
     if (!GetFeatureReport(answer.data(), answer.size()) || answer[1] != kStatusDone)
         return kResultNoDoneReply;
     std::copy_n(answer.begin() + kReportDataOffset, reply.bytes.size(), reply.bytes.begin());
@@ -44,8 +50,7 @@ std::uint8_t ReadConfig() {
     const bool sent = SendCommand(kCmdReadConfig);
     Pause(kReadConfigPauseMs);
     if (!sent) return kResultNotSent;
-    ConfigReport answer{};
-    answer[0] = kConfigReportId;
+    auto answer = Report<kConfigReportSize>(kConfigReportId);
     if (!GetFeatureReport(answer.data(), answer.size()) || answer[1] != kStatusDone)
         return kResultNotSent;
     std::copy_n(answer.begin() + kReportDataOffset, rawConfigBlock.size(), rawConfigBlock.begin());
@@ -57,17 +62,14 @@ std::uint8_t WriteConfig(std::uint16_t pauseMs) {
     CCriticalSectionAutoLock guard(deviceLock);
     ConfigBlock block{};
     SerializeConfigBlock(workingConfig, block);
-    ConfigReport request{};
-    request[0] = kConfigReportId;
-    request[1] = kCmdWriteConfig;
+    auto request = Report<kConfigReportSize>(kConfigReportId, kCmdWriteConfig);
     std::copy(block.begin(), block.end(), request.begin() + kReportDataOffset);
     const bool sent = SetFeatureReport(request.data(), request.size());
     Pause(pauseMs);
     if (!sent) return kResultNotSent;
     // One plain read: the caller's pause alone gives the mouse its time.
     if (deviceHandle == nullptr) return 0;
-    CommandReport answer{};
-    answer[0] = kCommandReportId;
+    auto answer = CommandReport();
     if (hid_io::Get(deviceHandle, answer.data(), answer.size()) != hid_io::Outcome::Ok) return 0;
     return answer[1];
 }
@@ -76,8 +78,7 @@ void ResetToFactoryDefaults() {
     CCriticalSectionAutoLock guard(deviceLock);
     if (!SendCommand(kCmdFactoryReset)) return;
     Pause(kResetPauseMs);
-    CommandReport answer{};
-    answer[0] = kCommandReportId;
+    auto answer = CommandReport();
     GetFeatureReport(answer.data(), answer.size());  // outcome not used
 }
 
