@@ -7,10 +7,9 @@
 
 class DeviceFixture : public ::testing::Test {
 protected:
-    void SetUp() override { ResetWorld(); }
+    void SetUp() override { ResetTestWorld(); }
     void TearDown() override { ReleaseDevice(); }
 
-    static void ResetWorld() { ResetTestWorld(); }
 
     // Attaches a mouse, finds it, and forgets the calls discovery made.
     static sim::VirtualMouse& Connect(sim::Scenario scenario = {}) {

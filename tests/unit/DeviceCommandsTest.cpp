@@ -50,7 +50,7 @@ TEST_F(DeviceCommandsTest, ReadFirmwareVersionFailures) {
                           {"busy forever", busy, kResultNoDoneReply, 11},
                           {"no reply", getFails, kResultNoDoneReply, 1}};
     for (const Case& c : cases) {
-        ResetWorld();
+        ResetTestWorld();
         Connect(c.scenario);
         FirmwareVersionReply reply;
         reply.bytes.fill(0xEE);
@@ -97,7 +97,7 @@ TEST_F(DeviceCommandsTest, ReadConfigFailuresLeaveTheRecordAlone) {
     // A reply cut short every time: never decode bytes that did not arrive.
     truncated.getFaults.assign(7, Fault::Short(600));
     for (const sim::Scenario& s : {busy, notSent, truncated}) {
-        ResetWorld();
+        ResetTestWorld();
         sim::Scenario withBlock = s;
         withBlock.block = NoisyBlock();
         Connect(withBlock);
@@ -155,7 +155,7 @@ TEST_F(DeviceCommandsTest, WriteConfigResults) {
         {"not sent", {Fault::Errno(ENODEV)}, {}, {}, 2, 0},
     };
     for (const Case& c : cases) {
-        ResetWorld();
+        ResetTestWorld();
         sim::Scenario s;
         s.sendFaults.assign(c.sendFaults.begin(), c.sendFaults.end());
         s.getFaults.assign(c.getFaults.begin(), c.getFaults.end());
@@ -178,7 +178,7 @@ TEST_F(DeviceCommandsTest, FactoryReset) {
     EXPECT_EQ(sim::VirtualClock::Pauses(), (std::vector<unsigned>{200, 0}));
     EXPECT_EQ(mouse.Block(), sim::Scenario::FactoryBlock());
 
-    ResetWorld();
+    ResetTestWorld();
     sim::Scenario refuses;
     refuses.sendFaults = {Fault::Errno(ENODEV)};
     Connect(refuses);

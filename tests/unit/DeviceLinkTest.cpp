@@ -29,7 +29,7 @@ TEST_F(DeviceLinkTest, DiscoveryTakesOnlyTheConfigurationCollection) {
         {"shared vendor node", {Collection::Notice, Collection::Config, Collection::StandardMouse}, true},
     };
     for (const Case& c : cases) {
-        ResetWorld();
+        ResetTestWorld();
         sim::Scenario s;
         s.order = c.order;
         s.sharedVendorPath = c.shared;
@@ -46,7 +46,7 @@ TEST_F(DeviceLinkTest, FirstMatchWinsAndUnopenableCollectionsAreSkipped) {
     ASSERT_TRUE(FindDevice(kProductId));
     EXPECT_EQ(OpenedPaths(), std::vector<std::string>{sim::World::Mice()[0]->PathOf(Collection::Config)});
 
-    ResetWorld();
+    ResetTestWorld();
     sim::Scenario locked;
     locked.unopenable = {Collection::Config};
     sim::World::AddMouse(locked);
@@ -60,7 +60,7 @@ TEST_F(DeviceLinkTest, NoMouseMeansNoHandleAndNoIo) {
     sim::Scenario noConfig;
     noConfig.order = {Collection::StandardMouse, Collection::Notice};
     for (bool attached : {false, true}) {
-        ResetWorld();
+        ResetTestWorld();
         if (attached) sim::World::AddMouse(noConfig);
         EXPECT_FALSE(FindDevice(kProductId));
         EXPECT_EQ(deviceHandle, nullptr);
@@ -107,7 +107,7 @@ TEST_F(DeviceLinkTest, SendRetriesTransientFailuresOnly) {
     cases.push_back({{EPIPE, EPIPE, 0}, true, 3, {50}});
     cases.push_back({{EPIPE, ENODEV, ENODEV, 0}, true, 4, {50, 50}});  // retries ignore their own codes
     for (const RetryCase& c : cases) {
-        ResetWorld();
+        ResetTestWorld();
         Connect();
         sim::World::Mice()[0]->Script([&](sim::Scenario& s) {
             for (int e : c.errors) s.sendFaults.push_back(Fault::Errno(e));
@@ -155,7 +155,7 @@ TEST_F(DeviceLinkTest, GetPollsWhileBusyAndRetriesTransientFailures) {
         {"short read is a failed, retried read", {Fault::Short(10)}, {}, true, 1, 3, {}},
     };
     for (const GetCase& c : cases) {
-        ResetWorld();
+        ResetTestWorld();
         sim::Scenario s;
         s.getFaults.assign(c.faults.begin(), c.faults.end());
         s.replyStatuses.assign(c.statuses.begin(), c.statuses.end());
