@@ -2,6 +2,8 @@
 // SPDT modes, slamclick filter, glass mode.
 #pragma once
 
+#include <cstdint>
+
 #include "pages/SettingsPage.h"
 
 class CSupportDlg : public SettingsPage {
@@ -10,4 +12,9 @@ public:
     void RefreshFromConfig() override;
     // Stores every control into workingConfig before APPLY.
     void CollectToConfig();
+
+    // Shows a polling-rate code (1, 2, 4 or 8) in the polling-rate combo without
+    // running the combo's change handler; any other code changes nothing. UI
+    // thread only: the listener's notices reach it through a queued call.
+    void SelectPollingRate(std::uint8_t code);
 };

@@ -5,3 +5,7 @@ CSensorDlg::CSensorDlg(QWidget* parent) : SettingsPage(parent, res::basic::kTemp
 void CSensorDlg::RefreshFromConfig() {}
 
 void CSensorDlg::CollectToConfig() {}
+
+void CSensorDlg::RemoveLod07Entry() {}
+
+void CSensorDlg::RestoreLod07Entry() {}
