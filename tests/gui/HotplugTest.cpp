@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "ProcessCounts.h"
 #include "TestWorld.h"
@@ -318,7 +319,17 @@ private slots:
             init();
             Start(true);
             if (applyEnabled) Edit(2);
+            const std::uint8_t before = workingConfig.pollingRate;
+            const int shownBefore = PollingRate()->currentIndex();
             mouse->SendNotice(6, 4, 0x42);  // any report ID
+            // Read on the listener thread, but nothing changes until the UI
+            // thread runs the queued call: the records are the UI thread's.
+            for (int spin = 0; spin < 2000 && sim::CallsOf(Op::Read).empty(); ++spin)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            QVERIFY(!sim::CallsOf(Op::Read).empty());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QCOMPARE(workingConfig.pollingRate, before);
+            QCOMPARE(PollingRate()->currentIndex(), shownBefore);
             QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
             QCOMPARE(workingConfig.pollingRate, std::uint8_t{4});
             QCOMPARE(appliedConfig.pollingRate, std::uint8_t{4});
