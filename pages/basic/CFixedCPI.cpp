@@ -66,7 +66,9 @@ void CFixedCPI::SetSlider(Axis axis, std::uint32_t value) {
 }
 
 void CFixedCPI::SetEditText(Axis axis, std::uint32_t value) {
-    Edit(axis)->setText(QString::number(value));
+    // An edit that already shows the text keeps its caret and selection.
+    const QString text = QString::number(value);
+    if (Edit(axis)->text() != text) Edit(axis)->setText(text);
 }
 
 bool CFixedCPI::EditOf(const QObject* object, Axis& axis) const {

@@ -29,6 +29,11 @@ QString Decimal(std::uint32_t v) { return QString::number(v); }
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
+// Leaves an edit that already shows the text alone, caret and selection too.
+void ShowText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) edit->setText(text);
+}
+
 }  // namespace
 
 CSensorDlg::CSensorDlg(QWidget* parent) : SettingsPage(parent, kTemplate) {
@@ -103,7 +108,7 @@ void CSensorDlg::SetSlider(int stage, Axis axis, std::uint32_t value) {
 void CSensorDlg::SetEditText(int stage, Axis axis, std::uint32_t value) {
     const bool wasWriting = writingControls_;
     writingControls_ = true;
-    Edit(stage, axis)->setText(Decimal(value));
+    ShowText(Edit(stage, axis), Decimal(value));
     writingControls_ = wasWriting;
 }
 
@@ -142,7 +147,7 @@ void CSensorDlg::WriteControls() {
     const bool wasWriting = writingControls_;
     writingControls_ = true;
     for (int stage = 0; stage < cpi::kStageCount; ++stage)
-        for (Axis a : kAxes) Edit(stage, a)->setText(Decimal(page_.Value(stage, a)));
+        for (Axis a : kAxes) ShowText(Edit(stage, a), Decimal(page_.Value(stage, a)));
     {
         const QSignalBlocker quiet(xySettings_);
         xySettings_->setChecked(page_.xySeparate);
