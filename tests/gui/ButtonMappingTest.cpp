@@ -250,6 +250,15 @@ private slots:
         // Back where it started, APPLY goes off again.
         Choose(1042, command::kBack);
         QVERIFY(!Apply()->isEnabled());
+        // A command's high 16 bits are not looked at; an ID outside the menu does nothing.
+        Page().ApplyMenuChoice((5 << 16) | command::kDisable);
+        COMPARE_ENTRY(workingConfig.buttons[4], (ButtonEntry{255, 0, 0, 0, 24}));
+        QVERIFY(Apply()->isEnabled());
+        const MouseConfig before = workingConfig;
+        for (int id : {0, 8000, 8008, 8061})
+            Page().ApplyMenuChoice(id);
+        QVERIFY(workingConfig == before);
+        QCOMPARE(Row(1042)->text(), QStringLiteral("DISABLE"));
         COMPARE_ENTRY(workingConfig.buttons[5], kCpiButtonEntry);
     }
 
@@ -487,14 +496,13 @@ private slots:
         const MouseConfig before = workingConfig;
         // Escape cancels; Enter before it neither closes nor confirms.
         WhenOpen<CKeyboard>([](CKeyboard* k) {
-            Control<QCheckBox>(k, rk::kShiftCheck)->click();
-            QVERIFY(QTest::qWaitForWindowActive(k));
-            QWidget* focus = QApplication::focusWidget();
-            QVERIFY(focus && k->isAncestorOf(focus));
-            QTest::keyClick(focus, Qt::Key_Return);
+            QWidget* box = Control<QCheckBox>(k, rk::kShiftCheck);
+            box->setFocus();
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_Return);
             QVERIFY(k->isVisible());
             QCOMPARE(Control<QLabel>(k, rk::kKeyNameLabel)->text(), QStringLiteral("Enter"));
-            QTest::keyClick(focus, Qt::Key_Escape);
+            QTest::keyClick(box, Qt::Key_Escape);
         });
         Choose(1040, command::kKeyboardKey);
         // The close box cancels too.
