@@ -520,7 +520,6 @@ private slots:
     }
 
     void fixedCpiConfirmed() {
-        QSKIP("waits for the Fixed CPI dialog's OK, which the Basic Settings work brings");
         Start();
         WhenOpen<CFixedCPI>([](CFixedCPI* f) {
             namespace rf = res::fixed_cpi;
