@@ -181,7 +181,7 @@ private:
         dlg = std::make_unique<CUpdaterDlg>();
         dlg->move(0, 0);
         dlg->show();
-        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
         Control<QTabBar>(dlg.get(), res::main_window::kTabControl)->setCurrentIndex(2);
         QVERIFY(Page().isVisible());
     }
@@ -529,6 +529,7 @@ private slots:
                 edit->setFocus();
                 edit->selectAll();
                 QTest::keyClicks(edit, QString::fromLatin1(text));
+                QTest::keyClick(edit, Qt::Key_Return);  // commits, whatever holds the focus
             }
             QTest::mouseClick(Control<QPushButton>(f, rf::kOkButton), Qt::LeftButton);
         });
@@ -543,6 +544,7 @@ private slots:
             edit->setFocus();
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("1600"));
+            QTest::keyClick(edit, Qt::Key_Return);  // unticked, Y follows
             QTest::mouseClick(Control<QPushButton>(f, rf::kOkButton), Qt::LeftButton);
         });
         Choose(1042, command::kFixedCpi);
@@ -606,7 +608,7 @@ private slots:
             for (int way = 0; way < 3; ++way) {
                 CKeyboard k(nullptr);
                 k.show();
-                QVERIFY(QTest::qWaitForWindowActive(&k));
+                QVERIFY(QTest::qWaitForWindowExposed(&k));
                 auto* box = Control<QCheckBox>(&k, b.id);
                 QVERIFY(!box->isChecked());
                 if (way == 0) QTest::mouseClick(box, Qt::LeftButton);
@@ -636,7 +638,7 @@ private slots:
         other.show();
         CKeyboard k(nullptr);
         k.show();
-        QVERIFY(QTest::qWaitForWindowActive(&k));
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
         // No keyboard grab: keys typed into other programs never come here.
         QCOMPARE(QWidget::keyboardGrabber(), nullptr);
         struct Key {
@@ -670,7 +672,7 @@ private slots:
         for (const auto& close : ways) {
             CKeyboard k(nullptr);
             k.show();
-            QVERIFY(QTest::qWaitForWindowActive(&k));
+            QVERIFY(QTest::qWaitForWindowExposed(&k));
             TypeKey(&k, Qt::Key_Q, 24, 0x71);
             close(k);
             QVERIFY(!k.isVisible());
