@@ -30,9 +30,12 @@ struct Row {
 };
 
 constexpr std::array<Row, 6> kRows = {{
-    {1039, 1, true, "Right Button"}, {1040, 2, true, "Middle Button"},
-    {1041, 3, true, "Forward Button"}, {1042, 4, true, "Back Button"},
-    {1043, 6, false, "Wheel Up"},     {1044, 7, false, "Wheel Down"},
+    {kRowButton[0], 1, true, "Right Button"},
+    {kRowButton[1], 2, true, "Middle Button"},
+    {kRowButton[2], 3, true, "Forward Button"},
+    {kRowButton[3], 4, true, "Back Button"},
+    {kRowButton[4], 6, false, "Wheel Up"},
+    {kRowButton[5], 7, false, "Wheel Down"},
 }};
 
 const Row* FindRow(int buttonId) {
