@@ -19,6 +19,7 @@
 #include "pages/basic/CSensorDlg.h"
 #include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
+#include "platform/NumberText.h"
 #include "res/DialogTemplates.h"
 
 CUpdaterDlg* mainDialog = nullptr;
@@ -28,7 +29,7 @@ namespace {
 using namespace res::main_window;
 using platform::Control;
 
-constexpr double kSoftwareVersion = 1.11;
+constexpr std::uint32_t kSoftwareVersionHundredths = 111;  // V1.11
 const char* const kTabTexts[] = {"  Basic Settings  ", "  Advanced Settings  ", "  Button Mapping  "};
 
 // The controls of each page that need the mouse. Labels, hidden controls and
@@ -113,7 +114,8 @@ void CUpdaterDlg::OnInitDialog() {
 }
 
 void CUpdaterDlg::SetUpTabsAndPages() {
-    softwareVersion_->setText(QString::asprintf("V%.2f", kSoftwareVersion));
+    softwareVersion_->setText(
+        QString::fromStdString(platform::FormatVersionText(kSoftwareVersionHundredths)));
     for (const char* text : kTabTexts) tabs_->addTab(QString::fromUtf8(text));
 
     basicPage_ = new CSensorDlg(this);

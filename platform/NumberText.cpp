@@ -24,4 +24,10 @@ std::optional<std::int32_t> ParseLeadingInt32(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+std::string FormatVersionText(std::uint32_t hundredths) {
+    const std::uint32_t fraction = hundredths % 100;
+    return "V" + std::to_string(hundredths / 100) + "." + static_cast<char>('0' + fraction / 10) +
+           static_cast<char>('0' + fraction % 10);
+}
+
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QAccessible>
+#include <clocale>
 #include <cerrno>
 #include <memory>
 
@@ -152,6 +154,45 @@ private slots:
         for (QWidget* w : GroupSample()) QVERIFY(!w->isEnabled());
         QVERIFY(workingConfig == Decoded(s.block));
         QVERIFY(appliedConfig == Decoded(s.block));
+    }
+
+    // On a desktop whose locale writes decimals with a comma (QApplication hands
+    // the environment's locale to the C library) both versions keep their
+    // point, and a screen reader reads each one with its caption.
+    void versionsUnderACommaLocaleReachScreenReaders() {
+        const QByteArray savedLocale = std::setlocale(LC_ALL, nullptr);
+        QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr,
+                 "the locale de_DE.UTF-8 is missing; scripts/install-deps.sh generates it");
+        const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, savedLocale.constData()); });
+        QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
+        sim::Scenario s;
+        s.firmwareVersion = 0x1203;
+        Start(true, s);
+        const struct {
+            int id;
+            QString caption, text;
+        } versions[] = {{mw::kFirmwareVersionLabel, "Firmware Version :", "V12.03"},
+                        {mw::kSoftwareVersionLabel, "Software Version :", "V1.11"}};
+        for (const auto& v : versions) {
+            auto* label = Control<QLabel>(dlg.get(), v.id);
+            QCOMPARE(label->text(), v.text);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), v.text);
+            const auto captions = iface->relations(QAccessible::Label);
+            QCOMPARE(captions.size(), 1);
+            QCOMPARE(captions[0].first->text(QAccessible::Name), v.caption);
+        }
+        // The combos of the pages, which read as their current text, reach
+        // their captions the same way.
+        using namespace res::advanced;
+        for (int id : {kPollingRateCombo, kLeftSpdtCombo, kRightSpdtCombo}) {
+            const auto captions = QAccessible::queryAccessibleInterface(
+                FindControl(&dlg->AdvancedPage(), id))->relations(QAccessible::Label);
+            QCOMPARE(captions.size(), 1);
+            QCOMPARE(captions[0].first->text(QAccessible::Name),
+                     id == kPollingRateCombo ? QString("Polling Rate") : QString("SPDT:"));
+        }
     }
 
     void tabsSwitchPagesAndKeepTheirState() {
