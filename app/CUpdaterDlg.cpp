@@ -2,12 +2,14 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFileInfo>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QWindow>
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,36 @@ const char* const kTabTexts[] = {"  Basic Settings  ", "  Advanced Settings  ", 
 
 // The controls of each page that need the mouse. Labels, hidden controls and
 // "Glass Mode" are not among them.
+// What a user sees over the window while permission to the mouse is denied.
+// The advice follows where the rule is: udev reads /usr/lib, /lib and /etc by
+// itself; a rule installed under another prefix needs a copy in /etc.
+QString AccessDeniedTip(const std::string& node) {
+    const QString rule = QStringLiteral(BREVIN_UDEV_RULE_PATH);
+    const bool installed = QFileInfo::exists(rule);
+    const bool active = installed && (rule.startsWith(QLatin1String("/usr/lib/udev/rules.d/")) ||
+                                      rule.startsWith(QLatin1String("/lib/udev/rules.d/")) ||
+                                      rule.startsWith(QLatin1String("/etc/udev/rules.d/")));
+    QString tip = QStringLiteral("No access to the mouse.\n"
+                                 "It is plugged in, but this user may not open %1.\n\n")
+                      .arg(QString::fromStdString(node));
+    if (active) {
+        tip += QStringLiteral("The udev rule that grants access is installed\n(%1):\n"
+                              "unplug the mouse and plug it in again.")
+                   .arg(rule);
+    } else if (installed) {
+        tip += QStringLiteral("Install the udev rule that grants access, then unplug\n"
+                              "the mouse and plug it in again:\n"
+                              "    sudo cp %1 /etc/udev/rules.d/")
+                   .arg(rule);
+    } else {
+        tip += QStringLiteral("Copy the udev rule %1 that comes with\n"
+                              "the tool into /etc/udev/rules.d/, then unplug the mouse\n"
+                              "and plug it in again.")
+                   .arg(QFileInfo(rule).fileName());
+    }
+    return tip + QStringLiteral("\n\nThe rule grants access to the user logged in at this computer.");
+}
+
 std::vector<int> AdvancedGroup() {
     using namespace res::advanced;
     std::vector<int> ids{kMotionSyncCheck, kPollingRateCombo, kSlamclickFilterCheck,
@@ -96,9 +128,11 @@ void CUpdaterDlg::OnInitDialog() {
     SetUpTabsAndPages();
     SetDefaultConfig(workingConfig);
     SetDefaultConfig(appliedConfig);
-    // Tool tips are always on in Qt; the controls carry none of their own.
+    // Tool tips are always on in Qt; the window has one only while access to
+    // the mouse is denied (UpdateAccessToolTips).
 
     FindDevice(kProductId);  // the reads below fail by themselves without a mouse
+    UpdateAccessToolTips();
     FirmwareVersionReply reply;
     if (ReadFirmwareVersion(reply) == kResultOk) {
         EnableDeviceControls(true);
@@ -158,6 +192,12 @@ void CUpdaterDlg::EnableDeviceControls(bool enable) {
     EnableIds(buttonPage_, ButtonGroup(), enable);
 }
 
+void CUpdaterDlg::UpdateAccessToolTips() {
+    // Set on the window, so that it shows over every control without a tip of
+    // its own, the disabled ones included.
+    setToolTip(accessDeniedPath.empty() ? QString() : AccessDeniedTip(accessDeniedPath));
+}
+
 void CUpdaterDlg::UpdateApplyButton() {
     // Compared by their encoded images, bytes 0..113, never field by field.
     std::array<std::uint8_t, 114> working{}, applied{};
@@ -170,7 +210,9 @@ void CUpdaterDlg::OnApply() {
     if (applyInProgress) return;
     applyInProgress = true;
     ReleaseDevice();
-    if (!FindDevice(kProductId)) {
+    const bool found = FindDevice(kProductId);
+    UpdateAccessToolTips();
+    if (!found) {
         applyInProgress = false;
         return;
     }
@@ -191,7 +233,9 @@ void CUpdaterDlg::OnApply() {
 
 void CUpdaterDlg::OnFactoryReset() {
     ReleaseDevice();
-    if (!FindDevice(kProductId)) return;
+    const bool found = FindDevice(kProductId);
+    UpdateAccessToolTips();
+    if (!found) return;
     ResetToFactoryDefaults();
     SetDefaultConfig(workingConfig);
     SetDefaultConfig(appliedConfig);

@@ -28,6 +28,11 @@ public:
     void OnApply();
     void OnFactoryReset();
 
+    // After each discovery: while the mouse is there but this user may not
+    // open it, the window's tool tips say so and how to install the udev rule;
+    // otherwise the window has none. No message box: device failures show none.
+    void UpdateAccessToolTips();
+
     CSensorDlg& BasicPage() { return *basicPage_; }
     CSupportDlg& AdvancedPage() { return *advancedPage_; }
     CMouseSet& ButtonPage() { return *buttonPage_; }

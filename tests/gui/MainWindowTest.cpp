@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QMessageBox>
+#include <QToolTip>
 #include <QAccessible>
 #include <clocale>
 #include <cerrno>
@@ -193,6 +195,48 @@ private slots:
             QCOMPARE(captions[0].first->text(QAccessible::Name),
                      id == kPollingRateCombo ? QString("Polling Rate") : QString("SPDT:"));
         }
+    }
+
+    // A mouse this user may not open (no udev rule): no message box, the window
+    // looks as without a mouse, and its tool tip, over any control (disabled
+    // ones included), names the node and tells how to install the rule. The
+    // next discovery that opens the mouse takes the tip away.
+    void accessDeniedShowsInTheToolTips() {
+        sim::Scenario s;
+        s.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
+                        sim::Collection::Notice};
+        Start(true, s);
+        QCOMPARE(FirmwareText(), QString());
+        for (QWidget* w : GroupSample()) QVERIFY(!w->isEnabled());
+        const QString tip = dlg->toolTip();
+        QVERIFY2(tip.contains(QString::fromStdString(mouse->PathOf(sim::Collection::Config))),
+                 qPrintable(tip));
+        QVERIFY2(tip.contains(QLatin1String("70-brevin-mouse.rules")), qPrintable(tip));
+        QVERIFY2(tip.contains(QLatin1String("plug it in again")), qPrintable(tip));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<QMessageBox*>(w));
+
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        for (QWidget* over : {static_cast<QWidget*>(FactoryReset()), FindControl(&dlg->BasicPage(),
+                                                                  res::basic::kStageCountCombo)}) {
+            const QPoint at = over->rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, over->mapToGlobal(at));
+            QApplication::sendEvent(over, &help);
+            QTRY_COMPARE(QToolTip::text(), tip);
+            QToolTip::hideText();
+        }
+
+        // Without the rule's cause (another failure to open) there is no tip.
+        mouse->Script([](sim::Scenario& m) { m.openError = EBUSY; });
+        dlg->OnFactoryReset();
+        QCOMPARE(dlg->toolTip(), QString());
+        mouse->Script([](sim::Scenario& m) { m.openError = EACCES; });
+        dlg->OnApply();
+        QCOMPARE(dlg->toolTip(), tip);
+        // Access granted.
+        mouse->Script([](sim::Scenario& m) { m.unopenable = {sim::Collection::StandardMouse}; });
+        dlg->OnFactoryReset();
+        QCOMPARE(dlg->toolTip(), QString());
     }
 
     void tabsSwitchPagesAndKeepTheirState() {
