@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QTimer>
+#include <csignal>
 #include <QMessageBox>
 #include <QToolTip>
 #include <QAccessible>
@@ -398,6 +400,32 @@ private slots:
         const auto buttons = dlg->findChildren<QPushButton*>();
         QVERIFY(!buttons.isEmpty());
         for (QPushButton* b : buttons) QVERIFY(!b->autoDefault() && !b->isDefault());
+    }
+
+    // Logout (SIGTERM), Ctrl+C in a terminal (SIGINT) or a hang-up close the
+    // window as its close box would, and the run ends normally.
+    void terminationRequestClosesTheWindow() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", savedRuntime); });
+        sim::World::AddMouse();
+        for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+            CUpdaterApp app;
+            bool shown = false;
+            QTimer::singleShot(0, [&] {
+                shown = mainDialog != nullptr && mainDialog->isVisible();
+                ::raise(sig);
+            });
+            QCOMPARE(app.Run(), 0);
+            QVERIFY(shown);
+            QCOMPARE(mainDialog, nullptr);
+            // The lock is free again.
+            SingleInstanceLock next;
+            QCOMPARE(next.Acquire(CUpdaterApp::kInstanceLockName),
+                     SingleInstanceLock::State::Acquired);
+        }
     }
 
     void secondProcessEndsSilently() {
