@@ -26,8 +26,12 @@ std::optional<std::int32_t> ParseLeadingInt32(std::string_view text) {
 
 std::string FormatVersionText(std::uint32_t hundredths) {
     const std::uint32_t fraction = hundredths % 100;
-    return "V" + std::to_string(hundredths / 100) + "." + static_cast<char>('0' + fraction / 10) +
-           static_cast<char>('0' + fraction % 10);
+    std::string text = "V";
+    text += std::to_string(hundredths / 100);
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    text += static_cast<char>('0' + fraction % 10);
+    return text;
 }
 
 }  // namespace platform

@@ -7,7 +7,8 @@ packages=(
   libhidapi-dev libudev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool fonts-dejavu-core
-  locales
+  locales  # a comma-decimal locale for the tests
+  dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
 )
 missing=()
 for p in "${packages[@]}"; do
