@@ -63,7 +63,8 @@ QString AccessDeniedTip(const std::string& node) {
                               "and plug it in again.")
                    .arg(QFileInfo(rule).fileName());
     }
-    return tip + QStringLiteral("\n\nThe rule grants access to the user logged in at this computer.");
+    return tip +
+           QStringLiteral("\n\nThe rule grants access to the user logged in at this computer.");
 }
 
 std::vector<int> AdvancedGroup() {

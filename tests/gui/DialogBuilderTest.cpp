@@ -269,7 +269,8 @@ void DialogBuilderTest::screenReadersReadValuesAndCaptions() {
 
     std::map<std::string_view, int> seen;
     for (const res::CaptionLink& link : res::Captions(templateId)) {
-        const QString caption = QString::fromUtf8(link.caption.data(), qsizetype(link.caption.size()));
+        const QString caption =
+            QString::fromUtf8(link.caption.data(), qsizetype(link.caption.size()));
         QWidget* control = FindControl(&host, link.controlId);
         QVERIFY2(control, qPrintable(QString("no control %1").arg(link.controlId)));
         QCOMPARE(CaptionsOf(control), QStringList{caption});

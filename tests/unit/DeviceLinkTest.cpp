@@ -79,7 +79,8 @@ TEST_F(DeviceLinkTest, PermissionDeniedIsReportedWithTheNode) {
         EXPECT_EQ(deviceHandle, nullptr) << c.name;
         EXPECT_EQ(accessDeniedPath, c.denied ? mouse.PathOf(Collection::Config) : "") << c.name;
 
-        mouse.Script([](sim::Scenario& granted) { granted.unopenable = {Collection::StandardMouse}; });
+        mouse.Script(
+            [](sim::Scenario& granted) { granted.unopenable = {Collection::StandardMouse}; });
         EXPECT_TRUE(FindDevice(kProductId)) << c.name;
         EXPECT_EQ(accessDeniedPath, "") << c.name;
     }

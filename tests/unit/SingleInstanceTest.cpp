@@ -129,7 +129,8 @@ const UnsafeCase kUnsafe[] = {
 };
 
 const UnsafeCase kOtherOwner = {
-    "owned by another user", [](const fs::path& d) { ASSERT_EQ(::chown(d.c_str(), 65534, 65534), 0); }};
+    "owned by another user",
+    [](const fs::path& d) { ASSERT_EQ(::chown(d.c_str(), 65534, 65534), 0); }};
 
 // A runtime directory that others can reach, or that is not ours, is refused.
 // A refused $XDG_RUNTIME_DIR gives way to the fallback; a refused fallback
