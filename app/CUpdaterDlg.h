@@ -4,6 +4,11 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <cstdint>
+#include <string>
+
+#include "device/DeviceMonitor.h"
+#include "device/InputListener.h"
 
 class QLabel;
 class QPushButton;
@@ -30,8 +35,18 @@ public:
 
     // After each discovery: while the mouse is there but this user may not
     // open it, the window's tool tips say so and how to install the udev rule;
-    // otherwise the window has none. No message box: device failures show none.
+    // otherwise the window has none; a removal of the mouse takes the tip away.
+    // No message box: device failures show none.
     void UpdateAccessToolTips();
+    // Arrival and removal of a HID device; events of other devices are ignored.
+    void OnDeviceChange(DeviceChange change, const std::string& path);
+    // Stops the running listener and starts one on the mouse's notice
+    // collection; returns InputListener::Start's result.
+    int StartInputListener();
+    // A notice of the mouse, on the UI thread: a polling-rate code selects the
+    // combo and goes into both records, without the combo's change handler and
+    // without re-evaluating "APPLY".
+    void OnDeviceNotice(std::uint8_t type, std::uint8_t value);
 
     CSensorDlg& BasicPage() { return *basicPage_; }
     CSupportDlg& AdvancedPage() { return *advancedPage_; }
@@ -49,6 +64,8 @@ private:
     void SetUpTabsAndPages();
     void OnTabSelectionChanged(int index);
     void RefreshPages();
+    void OnDeviceArrival();
+    void OnDeviceRemoval();
 
     QIcon icon_;
     QLabel* firmwareVersion_ = nullptr;
@@ -60,6 +77,8 @@ private:
     CSupportDlg* advancedPage_ = nullptr;
     CMouseSet* buttonPage_ = nullptr;
     bool applyInProgress = false;  // a click while APPLY runs is ignored
+    DeviceMonitor monitor_;
+    InputListener listener_;
 };
 
 // The main window while it lives, else null.

@@ -235,10 +235,26 @@ private slots:
         mouse->Script([](sim::Scenario& m) { m.openError = EACCES; });
         dlg->OnApply();
         QCOMPARE(dlg->toolTip(), tip);
-        // Access granted.
-        mouse->Script([](sim::Scenario& m) { m.unopenable = {sim::Collection::StandardMouse}; });
-        dlg->OnFactoryReset();
+        // Unplugged, the mouse is no longer there to be denied; plugged in
+        // again, the arrival's discovery finds it denied again.
+        const auto deliver = [] {
+            for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+        };
+        mouse->Unplug();
+        deliver();
         QCOMPARE(dlg->toolTip(), QString());
+        mouse->Plug();
+        deliver();
+        QCOMPARE(dlg->toolTip(), tip);
+        // Access granted (the rule installed, the mouse plugged in again).
+        mouse->Script([](sim::Scenario& m) { m.unopenable = {sim::Collection::StandardMouse}; });
+        mouse->Unplug();
+        deliver();
+        mouse->Plug();
+        deliver();
+        QCOMPARE(dlg->toolTip(), QString());
+        QCOMPARE(FirmwareText(), QStringLiteral("V1.11"));
+        QVERIFY(FactoryReset()->isEnabled());
     }
 
     void tabsSwitchPagesAndKeepTheirState() {
