@@ -7,6 +7,8 @@ packages=(
   libhidapi-dev libudev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool fonts-dejavu-core
+  # The full-width colon of "CPI Levels：" (U+FF1A), which DejaVu lacks.
+  fonts-wqy-microhei
 )
 missing=()
 for p in "${packages[@]}"; do

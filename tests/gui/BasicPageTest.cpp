@@ -7,11 +7,14 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGlyphRun>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -175,6 +178,23 @@ private slots:
         }
         QVERIFY(FindControl(Page(), kApplyCpiButton)->isHidden());
         QVERIFY(FindControl(Page(), kSurfaceCalibrationButton)->isHidden());
+        // Every character of "CPI Levels：" has a glyph, the full-width colon too.
+        QLabel* levels = nullptr;
+        for (QLabel* label : Page()->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("CPI Levels\uFF1A")) levels = label;
+        QVERIFY(levels != nullptr);
+        QTextLayout layout(levels->text(), levels->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (quint32 glyph : run.glyphIndexes()) {
+                QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+                ++glyphs;
+            }
+        }
+        QCOMPARE(glyphs, 11);
         // Slider and edit of each stage and axis are told apart by their names.
         QStringList names;
         for (int i = 0; i < 4; ++i)
