@@ -10,6 +10,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -302,6 +303,22 @@ private slots:
         const MouseConfig before = workingConfig;
         QTest::mouseClick(Page(), Qt::LeftButton, {}, QPoint(5, Page()->height() - 5));
         QVERIFY(workingConfig == before);
+    }
+
+    void contextMenuOfAnEditIsNoCommit() {
+        Start();
+        Type(XEdit(0), QStringLiteral("12"));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    XEdit(0)->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(XEdit(0), &menuEvent);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QCOMPARE(XEdit(0)->text(), QStringLiteral("12"));
+        menu->close();
+        QTRY_VERIFY(XEdit(0)->hasFocus());
+        QCOMPARE(XEdit(0)->text(), QStringLiteral("12"));
+        QCOMPARE(YEdit(0)->text(), QStringLiteral("400"));
+        QCOMPARE(workingConfig.cpiStages[0].x, 50);  // stored as typed, normalised
     }
 
     void untickingLinksEveryStage() {
