@@ -375,6 +375,17 @@ private slots:
         QCOMPARE(StageCount()->currentText(), QStringLiteral("3"));
         QCOMPARE(workingConfig.cpiStageCount, 3);
         QVERIFY(!FindControl(Page(), kStageXEdit[2])->isHidden());
+        // And a click on an entry of the open list.
+        StageCount()->showPopup();
+        QAbstractItemView* view = StageCount()->view();
+        QTRY_VERIFY(view->isVisible());
+        const QPoint entry = view->visualRect(StageCount()->model()->index(0, 0)).center();
+        QTest::mouseMove(view->viewport(), entry);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(StageCount()->currentText(), QStringLiteral("1"));
+        QCOMPARE(workingConfig.cpiStageCount, 1);
+        QVERIFY(FindControl(Page(), kStageXEdit[1])->isHidden());
     }
 
     void refreshShowsOutOfRangeValuesWithoutStoringThem_data() {
