@@ -113,6 +113,7 @@ private:
         mouse = &sim::World::AddMouse(s);
         dlg = std::make_unique<CUpdaterDlg>();
         dlg->show();
+        dlg->activateWindow();  // no window manager does it on a bare X server
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     }
     void Type(QLineEdit* edit, const QString& text) {
