@@ -9,6 +9,8 @@ packages=(
   xvfb xauth imagemagick xdotool fonts-dejavu-core
   locales  # a comma-decimal locale for the tests
   dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
+  # The full-width colon of "CPI Levels：" (U+FF1A), which DejaVu lacks.
+  fonts-wqy-microhei
 )
 missing=()
 for p in "${packages[@]}"; do
