@@ -100,6 +100,9 @@ struct MouseBed::State {
     bool doorbellRung = false;       // one byte waits in the notice node's pty
     std::deque<Bytes> noticesDrawn;  // notices taken from the mouse, not yet read
     std::vector<unsigned long> requests;
+    // Slave ends of hung-up nodes, held so that the kernel does not hand their
+    // pty numbers to the next plug (umockdev maps each pty number once).
+    std::vector<int> hungUp;
 
     const Node* FindLocked(const std::string& devnode) const {
         for (const Node& n : nodes)
@@ -288,6 +291,8 @@ bool MouseBed::InMockEnvironment() {
 }
 
 MouseBed::~MouseBed() {
+    for (int fd : state_->hungUp)
+        if (fd >= 0) close(fd);
     g_object_unref(state_->testbed);
     g_object_unref(state_->handler);
 }
@@ -373,7 +378,7 @@ void MouseBed::Plug(sim::VirtualMouse& mouse, Layout layout) {
             throw std::runtime_error("cannot attach the ioctl handler: " + message);
         }
     }
-    for (const Node& n : nodes) umockdev_testbed_uevent(s.testbed, n.sysPath.c_str(), "add");
+    // umockdev sent the "add" uevents itself when it added the devices.
 }
 
 void MouseBed::Unplug() {
@@ -398,6 +403,8 @@ void MouseBed::Unplug() {
             // a real unplug. The fd number stays the test bed's to close.
             const int master = umockdev_testbed_get_dev_fd(s.testbed, n.devnode.c_str());
             if (master >= 0) {
+                if (const char* slave = ptsname(master))
+                    s.hungUp.push_back(open(slave, O_RDWR | O_NOCTTY | O_CLOEXEC));
                 const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
                 dup2(null, master);
                 close(null);

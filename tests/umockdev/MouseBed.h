@@ -35,7 +35,7 @@ public:
     static bool InMockEnvironment();
 
     // Adds the mouse (backed by `mouse`) with fresh kernel names, as a new
-    // enumeration would, and sends "add" uevents for its hidraw nodes.
+    // enumeration would; umockdev sends an "add" uevent for each device.
     void Plug(sim::VirtualMouse& mouse, Layout layout);
     // Sends "remove" uevents, takes the devices away and hangs up the nodes:
     // open handles fail from now on.

@@ -8,7 +8,9 @@
 #include <QtTest>
 #include <sys/ioctl.h>
 #include <linux/hidraw.h>
+#include <libudev.h>
 #include <memory>
+#include <poll.h>
 
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
@@ -52,6 +54,46 @@ struct Entry {
     unsigned usagePage, usage;
     std::string path;
     int interfaceNumber;
+};
+
+std::size_t WritesSent() {
+    std::size_t n = 0;
+    for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() == 1041 && c.data[1] == 0x11;
+    return n;
+}
+
+// A libudev monitor as the tool opens one: source "udev", hidraw only.
+class UdevMonitor {
+public:
+    UdevMonitor() : udev_(udev_new()), monitor_(udev_monitor_new_from_netlink(udev_, "udev")) {
+        udev_monitor_filter_add_match_subsystem_devtype(monitor_, "hidraw", nullptr);
+        udev_monitor_enable_receiving(monitor_);
+    }
+    ~UdevMonitor() {
+        udev_monitor_unref(monitor_);
+        udev_unref(udev_);
+    }
+    UdevMonitor(const UdevMonitor&) = delete;
+    UdevMonitor& operator=(const UdevMonitor&) = delete;
+    bool Valid() const { return monitor_ != nullptr; }
+
+    // (action, syspath) of every event that arrives within `waitMs`.
+    std::vector<std::pair<std::string, std::string>> Events(int waitMs) {
+        std::vector<std::pair<std::string, std::string>> out;
+        pollfd fd{udev_monitor_get_fd(monitor_), POLLIN, 0};
+        while (poll(&fd, 1, waitMs) > 0) {
+            udev_device* d = udev_monitor_receive_device(monitor_);
+            if (d == nullptr) break;
+            out.emplace_back(udev_device_get_action(d), udev_device_get_syspath(d));
+            udev_device_unref(d);
+            waitMs = 200;  // the rest of a burst follows at once
+        }
+        return out;
+    }
+
+private:
+    udev* udev_;
+    udev_monitor* monitor_;
 };
 
 std::vector<Entry> Enumerate() {
@@ -157,6 +199,75 @@ private slots:
         QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{50, 80}));
     }
 
+    void noticesArriveOneReportPerRead_data() { AddLayouts(); }
+    void noticesArriveOneReportPerRead() {
+        QFETCH(Layout, layout);
+        Plug(layout);
+        hid_device* dev = hid_open_path(bed->NoticeNode().c_str());
+        QVERIFY(dev != nullptr);
+        unsigned char buffer[64] = {};
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 0), 0);  // nothing yet
+        bed->SendNotice(6, 4);
+        bed->SendNotice(6, 1, 9);
+        // A buffer larger than a report still gets one report per read.
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 5000), 8);
+        QCOMPARE((std::vector<int>{buffer[0], buffer[1], buffer[2]}), (std::vector<int>{6, 6, 4}));
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 5000), 8);
+        QCOMPARE((std::vector<int>{buffer[0], buffer[1], buffer[2]}), (std::vector<int>{9, 6, 1}));
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 0), 0);
+        // Unplugged: the read fails at once, as hidraw's hang-up makes it.
+        bed->Unplug();
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 5000), -1);
+        hid_close(dev);
+    }
+
+    void unplugFailsTheHeldHandleAndReplugIsFoundAgain_data() { AddLayouts(); }
+    void unplugFailsTheHeldHandleAndReplugIsFoundAgain() {
+        QFETCH(Layout, layout);
+        Plug(layout);
+        const std::string before = bed->ConfigNode();
+        QVERIFY(FindDevice(kProductId));
+        bed->Unplug();
+        FirmwareVersionReply reply;
+        // ENODEV is not transient: one send, no retry.
+        QCOMPARE(int(ReadFirmwareVersion(reply)), int(kResultNotSent));
+        const auto sends = sim::CallsOf(sim::Op::Send);
+        QCOMPARE(sends.size(), std::size_t{1});
+        QCOMPARE(sends[0].result, -1);
+        QVERIFY(!FindDevice(kProductId));
+        QVERIFY(Enumerate().empty());
+
+        bed->Plug(*mouse, layout);
+        QVERIFY(bed->ConfigNode() != before);  // the kernel names it anew
+        QVERIFY(FindDevice(kProductId));
+        QCOMPARE(int(ReadFirmwareVersion(reply)), int(kResultOk));
+    }
+
+    void ueventsReachALibudevMonitor_data() { AddLayouts(); }
+    void ueventsReachALibudevMonitor() {
+        QFETCH(Layout, layout);
+        UdevMonitor monitor;
+        QVERIFY(monitor.Valid());
+        Plug(layout);
+        const auto added = monitor.Events(5000);
+        const std::size_t nodes = layout == Layout::SharedNode ? 2 : 3;
+        QCOMPARE(added.size(), nodes);
+        for (const auto& [action, path] : added) {
+            QCOMPARE(action, std::string("add"));
+            // The path names the mouse in upper-case hex, past its first character.
+            QVERIFY2(path.find("3A1B") != std::string::npos && path.find("8C0D") != std::string::npos,
+                     path.c_str());
+        }
+        QCOMPARE(added[1].second, bed->HidrawSysPath(bed->ConfigNode()));
+        bed->Unplug();
+        const auto removed = monitor.Events(5000);
+        QCOMPARE(removed.size(), nodes);
+        for (std::size_t i = 0; i < nodes; ++i) {
+            QCOMPARE(removed[i].first, std::string("remove"));
+            QCOMPARE(removed[i].second, added[i].second);
+        }
+    }
+
     void busyRepliesArePolledOverTheKernelInterface() {
         Plug(Layout::NodePerCollection, sim::Scenario{}.Busy(2));
         QVERIFY(FindDevice(kProductId));
@@ -164,6 +275,48 @@ private slots:
         QCOMPARE(int(ReadFirmwareVersion(reply)), int(kResultOk));
         QCOMPARE(sim::CallsOf(sim::Op::Get).size(), std::size_t{3});
         QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{50, 0}));
+    }
+
+    // The main window, linked with the real hidapi.
+    void windowStartsWithTheMouseAndApplyWritesTheBlock_data() { AddLayouts(); }
+    void windowStartsWithTheMouseAndApplyWritesTheBlock() {
+        QFETCH(Layout, layout);
+        sim::Scenario s;
+        s.firmwareVersion = 0x0205;
+        s.block = MouseBlock();
+        Plug(layout, s);
+        CUpdaterDlg dlg;
+        QCOMPARE(Control<QLabel>(&dlg, mw::kFirmwareVersionLabel)->text(), QStringLiteral("V2.05"));
+        QVERIFY(Control<QTabBar>(&dlg, mw::kTabControl)->isEnabled());
+        QVERIFY(workingConfig == Decoded(s.block));
+        QVERIFY(appliedConfig == Decoded(s.block));
+        auto* apply = Control<QPushButton>(&dlg, mw::kApplyButton);
+        QVERIFY(!apply->isEnabled());
+
+        // An edit (one no page stores back before APPLY), then APPLY.
+        workingConfig.buttons[6].actionCode = 0x2C;
+        dlg.UpdateApplyButton();
+        QVERIFY(apply->isEnabled());
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QVERIFY(!apply->isEnabled());
+        QCOMPARE(WritesSent(), std::size_t{1});
+        QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{300}));
+        QCOMPARE(Decoded(mouse->Block()).buttons[6].actionCode, std::uint8_t{0x2C});
+        ConfigBlock expected{};
+        SerializeConfigBlock(workingConfig, expected);
+        QVERIFY(mouse->Block() == expected);
+        QVERIFY(appliedConfig == workingConfig);
+        for (const sim::CallRecord& c : sim::World::Calls())
+            if (c.op == sim::Op::Send || c.op == sim::Op::Get) QCOMPARE(c.path, bed->ConfigNode());
+    }
+
+    void windowStartsWithoutTheMouse() {
+        CUpdaterDlg dlg;
+        QCOMPARE(Control<QLabel>(&dlg, mw::kFirmwareVersionLabel)->text(), QString());
+        QVERIFY(!Control<QTabBar>(&dlg, mw::kTabControl)->isEnabled());
+        QVERIFY(!deviceConnected);
     }
 };
 
