@@ -268,6 +268,22 @@ private slots:
         }
     }
 
+    // The kernel's errno must survive real hidapi's error bookkeeping for the
+    // link to tell a stall worth retrying from a failure.
+    void transientErrnoReachesTheLinkThroughHidapi() {
+        sim::Scenario s;
+        s.sendFaults = {sim::Fault::Errno(EPIPE)};
+        s.getFaults = {sim::Fault::Errno(ETIMEDOUT)};
+        Plug(Layout::NodePerCollection, s);
+        QVERIFY(FindDevice(kProductId));
+        FirmwareVersionReply reply;
+        QCOMPARE(int(ReadFirmwareVersion(reply)), int(kResultOk));
+        QCOMPARE(sim::CallsOf(sim::Op::Send).size(), std::size_t{2});
+        QCOMPARE(sim::CallsOf(sim::Op::Get).size(), std::size_t{3});  // then a pair
+        QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{50}));
+        QCOMPARE(reply.Version(), std::uint16_t{0x0111});
+    }
+
     void busyRepliesArePolledOverTheKernelInterface() {
         Plug(Layout::NodePerCollection, sim::Scenario{}.Busy(2));
         QVERIFY(FindDevice(kProductId));
