@@ -291,6 +291,8 @@ bool MouseBed::InMockEnvironment() {
 }
 
 MouseBed::~MouseBed() {
+    // No handler call may reach the state once it is gone.
+    g_signal_handlers_disconnect_by_data(state_->handler, state_.get());
     for (int fd : state_->hungUp)
         if (fd >= 0) close(fd);
     g_object_unref(state_->testbed);
@@ -299,6 +301,7 @@ MouseBed::~MouseBed() {
 
 void MouseBed::Plug(sim::VirtualMouse& mouse, Layout layout) {
     State& s = *state_;
+    if (Plugged()) throw std::logic_error("the mouse is plugged in already");
     const int plug = ++s.plugs;
     mouse.Plug();
     const int generation = mouse.Generation();

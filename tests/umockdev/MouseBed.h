@@ -34,8 +34,8 @@ public:
     // True when the process runs under umockdev's preload.
     static bool InMockEnvironment();
 
-    // Adds the mouse (backed by `mouse`) with fresh kernel names, as a new
-    // enumeration would; umockdev sends an "add" uevent for each device.
+    // Adds the mouse (backed by `mouse`) to an unplugged bed with fresh kernel
+    // names, as a replug does; umockdev sends an "add" uevent for each device.
     void Plug(sim::VirtualMouse& mouse, Layout layout);
     // Sends "remove" uevents, takes the devices away and hangs up the nodes:
     // open handles fail from now on.
