@@ -328,6 +328,87 @@ private slots:
             if (c.op == sim::Op::Send || c.op == sim::Op::Get) QCOMPARE(c.path, bed->ConfigNode());
     }
 
+    // A notice on the notice collection, read by the tool's listener through
+    // hidapi, reaches the polling-rate combo and both records.
+    void noticeReachesThePollingRateCombo_data() { AddLayouts(); }
+    void noticeReachesThePollingRateCombo() {
+        QFETCH(Layout, layout);
+        sim::Scenario s;
+        s.block = MouseBlock();  // 4000 Hz
+        Plug(layout, s);
+        CUpdaterDlg dlg;
+        auto* rate = Control<QComboBox>(&dlg.AdvancedPage(), res::advanced::kPollingRateCombo);
+        auto* apply = Control<QPushButton>(&dlg, mw::kApplyButton);
+        QVERIFY(!apply->isEnabled());
+        bed->SendNotice(6, 4);
+        QTRY_COMPARE(workingConfig.pollingRate, std::uint8_t{4});
+        QCOMPARE(rate->currentText(), QStringLiteral("2000Hz"));
+        QCOMPARE(appliedConfig.pollingRate, std::uint8_t{4});
+        QVERIFY(!apply->isEnabled());
+        // Notices back to back come one report per read; the unused type changes nothing.
+        bed->SendNotice(180, 9);
+        bed->SendNotice(6, 1);
+        QTRY_COMPARE(workingConfig.pollingRate, std::uint8_t{1});
+        QCOMPARE(rate->currentText(), QStringLiteral("8000Hz"));
+        QCOMPARE(appliedConfig.pollingRate, std::uint8_t{1});
+        std::vector<int> types;
+        for (const sim::CallRecord& c : sim::CallsOf(sim::Op::Read)) {
+            QCOMPARE(c.path, bed->NoticeNode());
+            QCOMPARE(c.data.size(), std::size_t{8});
+            types.push_back(c.data[1]);
+        }
+        QCOMPARE(types, (std::vector<int>{6, 180, 6}));
+    }
+
+    // Unplugging and plugging the mouse in the bed, with uevents: the tool's
+    // udev monitor drives removal and arrival in the main window.
+    void unplugAndReplugDriveRemovalAndArrival_data() { AddLayouts(); }
+    void unplugAndReplugDriveRemovalAndArrival() {
+        QFETCH(Layout, layout);
+        sim::Scenario s;
+        s.firmwareVersion = 0x0205;
+        Plug(layout, s);
+        CUpdaterDlg dlg;
+        auto* label = Control<QLabel>(&dlg, mw::kFirmwareVersionLabel);
+        auto* tabs = Control<QTabBar>(&dlg, mw::kTabControl);
+        auto* rate = Control<QComboBox>(&dlg.AdvancedPage(), res::advanced::kPollingRateCombo);
+        QCOMPARE(label->text(), QStringLiteral("V2.05"));
+
+        bed->Unplug();
+        QTRY_COMPARE(label->text(), QString());
+        QVERIFY(!tabs->isEnabled());
+        QVERIFY(!deviceConnected);
+
+        // The mouse comes back with other firmware and another block.
+        mouse->SetFirmwareVersion(0x0206);
+        mouse->SetBlock(MouseBlock());
+        sim::VirtualClock::Reset();
+        bed->Plug(*mouse, layout);
+        QTRY_COMPARE(label->text(), QStringLiteral("V2.06"));
+        QVERIFY(tabs->isEnabled());
+        QVERIFY(deviceConnected);
+        QVERIFY(workingConfig == Decoded(MouseBlock()));
+        // One arrival ran, for the first of the mouse's nodes; the others found it connected.
+        QCOMPARE(sim::VirtualClock::Pauses(),
+                 (std::vector<unsigned>{900, 50, 100, 50, 100, 50, 100, 50, 100, 50, 100, 80}));
+        // And the listener reads the new node.
+        bed->SendNotice(6, 4);
+        QTRY_COMPARE(workingConfig.pollingRate, std::uint8_t{4});
+        QCOMPARE(rate->currentText(), QStringLiteral("2000Hz"));
+    }
+
+    void arrivalOfAMouseAbsentAtStart() {
+        CUpdaterDlg dlg;
+        auto* label = Control<QLabel>(&dlg, mw::kFirmwareVersionLabel);
+        QVERIFY(!deviceConnected);
+        sim::Scenario s;
+        s.firmwareVersion = 0x0111;
+        Plug(Layout::NodePerCollection, s);
+        QTRY_COMPARE(label->text(), QStringLiteral("V1.11"));
+        QVERIFY(Control<QTabBar>(&dlg, mw::kTabControl)->isEnabled());
+        QVERIFY(deviceConnected);
+    }
+
     void windowStartsWithoutTheMouse() {
         CUpdaterDlg dlg;
         QCOMPARE(Control<QLabel>(&dlg, mw::kFirmwareVersionLabel)->text(), QString());
