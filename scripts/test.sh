@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test headless: once in a
 # plain build, the Qt-free core under ThreadSanitizer, and everything under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; last, the Debian package is
+# built, installed, started, closed and removed (scripts/package-check.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -27,3 +28,5 @@ ctest --test-dir build-asan --output-on-failure -L unit
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L widget
 # The real hidapi and libudev against the emulated mouse (sets its own ASAN_OPTIONS).
 ctest --test-dir build-asan --output-on-failure -L umockdev
+
+bash scripts/package-check.sh
