@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the demo under Xvfb and saves a PNG of the main window on each tab
-# (and one of the demo's control window) into screenshots/.
+# Starts the demo under Xvfb and saves a PNG of the main window on each tab,
+# two more of the Advanced Settings page (Glass Mode on; the right button in an
+# SPDT mode) and one of the demo's control window into screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -44,6 +45,19 @@ for i in 0 1 2; do
   sleep 0.5
   import -window "$window" "$out/main-${names[$i]}.png"
 done
+# The Advanced Settings page in two more states, by keyboard from its tab:
+# "Glass Mode" ticked, then the right button's SPDT combo in a mode. Tab order
+# on the page is template order: "Glass Mode" is its 16th stop, the right SPDT
+# combo two stops before it.
+xdotool key --window "$window" Left
+sleep 0.3
+xdotool key --window "$window" --delay 50 $(printf 'Tab %.0s' $(seq 16)) space
+sleep 0.5
+import -window "$window" "$out/main-advanced-glass.png"
+xdotool key --window "$window" --delay 50 space shift+Tab shift+Tab Down
+sleep 0.5
+import -window "$window" "$out/main-advanced-spdt.png"
+
 control=$(xdotool search --name "Virtual mouse" | head -n 1)
 if [ -n "$control" ]; then
   xdotool windowmove --sync "$control" 820 0 2>/dev/null || xdotool windowmove "$control" 820 0

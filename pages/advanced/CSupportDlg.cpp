@@ -124,6 +124,7 @@ void CSupportDlg::NormalizeEdit(std::size_t row) {
 void CSupportDlg::OnSpdtModeChanged(std::size_t row, int index) {
     ReadEditTexts();
     Finish(rules::OnSpdtModeChanged(state_, workingConfig, row, index), true);
+    if (QLineEdit* field = spdtCombos_[row]->lineEdit()) field->setCursorPosition(0);
 }
 
 void CSupportDlg::OnPollingRateChanged(int index) {
@@ -166,9 +167,12 @@ void CSupportDlg::ShowState(bool fromRecord) {
         const int index = state_.spdtIndex[row];
         if (index == rules::kNoSelection) continue;  // typed text stays until the next refresh
         const QSignalBlocker block(combo);
+        const bool changed = combo->currentIndex() != index || fromRecord;
         combo->setCurrentIndex(index);
         if (fromRecord && combo->currentText() != combo->itemText(index))
             combo->setEditText(combo->itemText(index));
+        // The field is narrower than "Zelo Speed Mode": show its start, not its end.
+        if (changed && combo->lineEdit() != nullptr) combo->lineEdit()->setCursorPosition(0);
     }
     {
         const QSignalBlocker block(pollingRate_);
@@ -229,7 +233,11 @@ bool CSupportDlg::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             // A context menu or an open drop-down takes no focus from the edit.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) NormalizeEdit(row);
+            // Nor does disabling it, which Qt answers by moving the focus on: a
+            // row that has just gone into an SPDT mode must keep its mode's code.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                edits_[row]->isEnabled())
+                NormalizeEdit(row);
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();

@@ -370,6 +370,20 @@ private slots:
         QCOMPARE(Stored(kLeft), std::uint8_t{8});
     }
 
+    // The wheel picks a mode without taking the focus from the row's own edit;
+    // disabling that edit must not store its value over the mode.
+    void aModeChosenWhileTheRowsEditHasTheFocus() {
+        Start();
+        Show();
+        TypeInto(kLeft, QStringLiteral("5"));
+        QCOMPARE(Stored(kLeft), std::uint8_t{5});
+        Wheel(Spdt(kLeft), -1);
+        QCOMPARE(Spdt(kLeft)->currentIndex(), 1);
+        QVERIFY(!Edit(kLeft)->hasFocus());
+        QCOMPARE(Stored(kLeft), std::uint8_t{241});
+        QCOMPARE(Edit(kLeft)->text(), QStringLiteral("8"));
+    }
+
     void theMend_groupEnablingKeepsRowsInAModeDisabled() {
         Start();
         Show();
