@@ -209,11 +209,15 @@ void CSupportDlg::Finish(const rules::Effects& effects, bool updateApply) {
 }
 
 void CSupportDlg::ShowInvalidRow(std::size_t row) {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
-                    QStringLiteral("Enter an integer between 0 and 255."), QMessageBox::Ok, this);
-    // The box takes the focus: the edit loses it and normalises meanwhile, as
-    // any edit that loses the focus does.
-    box.exec();
+    // One box at a time: what happens while it is open may read the edits again.
+    if (reportingBadText_) return;
+    const bool focused = edits_[row]->hasFocus();
+    reportingBadText_ = true;
+    QMessageBox::warning(this, QString(), QStringLiteral("Enter an integer between 0 and 255."));
+    reportingBadText_ = false;
+    // The box took the focus from the edit, which normalises it. Platforms that
+    // sent no focus-out for that (no window manager) get the same here, once.
+    if (focused && !rules::ParseFilterByte(edits_[row]->text().toStdString())) NormalizeEdit(row);
     edits_[row]->setFocus(Qt::OtherFocusReason);
     edits_[row]->selectAll();
 }
