@@ -128,6 +128,7 @@ void CSupportDlg::OnSpdtModeChanged(std::size_t row, int index) {
 }
 
 void CSupportDlg::OnPollingRateChanged(int index) {
+    ReadEditTexts();
     Finish(rules::OnPollingRateChanged(state_, workingConfig, index), true);
 }
 
@@ -137,6 +138,7 @@ void CSupportDlg::OnMotionSyncClicked(bool ticked) {
 }
 
 void CSupportDlg::OnSlamclickClicked(bool ticked) {
+    ReadEditTexts();
     Finish(rules::OnSlamclickClicked(state_, workingConfig, ticked), true);
 }
 

@@ -404,7 +404,9 @@ private slots:
         }
         // Nothing reaches the record through the disabled row.
         Accessible(Slider(kLeft))->valueInterface()->setCurrentValue(3);
+        Accessible(Edit(kLeft))->setText(QAccessible::Value, QStringLiteral("3"));
         QCOMPARE(Slider(kLeft)->value(), 8);
+        QCOMPARE(Edit(kLeft)->text(), QStringLiteral("8"));
         QCOMPARE(Stored(kLeft), std::uint8_t{240});
         // After APPLY the mouse holds the mode.
         ClickApply();
