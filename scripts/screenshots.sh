@@ -57,6 +57,10 @@ import -window "$window" "$out/main-advanced-glass.png"
 xdotool key --window "$window" --delay 50 space shift+Tab shift+Tab Down
 sleep 0.5
 import -window "$window" "$out/main-advanced-spdt.png"
+# Back as the tabs left it: the mode off, the focus on the tab bar (14 stops
+# back from that combo), "Button Mapping" in front.
+xdotool key --window "$window" --delay 50 Up $(printf 'shift+Tab %.0s' $(seq 14)) Right
+sleep 0.5
 
 control=$(xdotool search --name "Virtual mouse" | head -n 1)
 if [ -n "$control" ]; then
