@@ -7,6 +7,8 @@ packages=(
   libhidapi-dev libudev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool fonts-dejavu-core
+  locales  # a comma-decimal locale for the tests
+  dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -15,4 +17,11 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# A locale that writes decimals with a comma: the tests check that the tool's
+# texts keep their point under it.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen
 fi
