@@ -274,6 +274,7 @@ void CUpdaterDlg::EnableDeviceControls(bool enable) {
     factoryReset_->setEnabled(enable);
     apply_->setEnabled(enable);
     EnableIds(advancedPage_, AdvancedGroup(), enable);
+    advancedPage_->OnDeviceControlsEnabled(enable);  // rows in an SPDT mode stay disabled
     EnableIds(basicPage_, BasicGroup(), enable);
     EnableIds(buttonPage_, ButtonGroup(), enable);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the demo under Xvfb and saves a PNG of the main window on each tab
-# (and one of the demo's control window) into screenshots/, then the Basic page's
-# other states and the Fixed CPI dialog.
+# Starts the demo under Xvfb and saves into screenshots/ a PNG of the main window
+# on each tab (and one of the demo's control window), the Basic page's other
+# states, the Fixed CPI dialog, and the Advanced page with Glass Mode on and with
+# the right button in an SPDT mode.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -45,6 +46,23 @@ for i in 0 1 2; do
   sleep 0.5
   import -window "$window" "$out/main-${names[$i]}.png"
 done
+# The Advanced Settings page in two more states, by keyboard from its tab:
+# "Glass Mode" ticked, then the right button's SPDT combo in a mode. Tab order
+# on the page is template order: "Glass Mode" is its 16th stop, the right SPDT
+# combo two stops before it.
+xdotool key --window "$window" Left
+sleep 0.3
+xdotool key --window "$window" --delay 50 $(printf 'Tab %.0s' $(seq 16)) space
+sleep 0.5
+import -window "$window" "$out/main-advanced-glass.png"
+xdotool key --window "$window" --delay 50 space shift+Tab shift+Tab Down
+sleep 0.5
+import -window "$window" "$out/main-advanced-spdt.png"
+# Back as the tabs left it: the mode off, the focus on the tab bar (14 stops
+# back from that combo), "Button Mapping" in front.
+xdotool key --window "$window" --delay 50 Up $(printf 'shift+Tab %.0s' $(seq 14)) Right
+sleep 0.5
+
 control=$(xdotool search --name "Virtual mouse" | head -n 1)
 if [ -n "$control" ]; then
   xdotool windowmove --sync "$control" 820 0 2>/dev/null || xdotool windowmove "$control" 820 0

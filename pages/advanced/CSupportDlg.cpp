@@ -1,25 +1,271 @@
 #include "pages/advanced/CSupportDlg.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+#include <optional>
+#include <utility>
 
+#include "app/CUpdaterDlg.h"
+#include "config/MouseConfig.h"
+#include "pages/basic/CSensorDlg.h"
 #include "platform/DialogBuilder.h"
 
-CSupportDlg::CSupportDlg(QWidget* parent) : SettingsPage(parent, res::advanced::kTemplate) {}
+namespace rules = advanced_rules;
+using platform::Control;
 
-void CSupportDlg::RefreshFromConfig() {}
+namespace {
 
-void CSupportDlg::CollectToConfig() {}
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+CSupportDlg::CSupportDlg(QWidget* parent) : SettingsPage(parent, res::advanced::kTemplate) {
+    using namespace res::advanced;
+    for (std::size_t row = 0; row < rules::kRowCount; ++row) {
+        sliders_[row] = Control<QSlider>(this, kRowSlider[row]);
+        edits_[row] = Control<QLineEdit>(this, kRowEdit[row]);
+    }
+    spdtCombos_ = {Control<QComboBox>(this, kLeftSpdtCombo), Control<QComboBox>(this, kRightSpdtCombo)};
+    pollingRate_ = Control<QComboBox>(this, kPollingRateCombo);
+    motionSync_ = Control<QCheckBox>(this, kMotionSyncCheck);
+    slamclickFilter_ = Control<QCheckBox>(this, kSlamclickFilterCheck);
+    glassMode_ = Control<QCheckBox>(this, kGlassModeCheck);
+    OnInitDialog();
+}
+
+void CSupportDlg::OnInitDialog() {
+    for (std::size_t row = 0; row < rules::kRowCount; ++row) {
+        QSlider* slider = sliders_[row];
+        slider->setRange(0, rules::kFilterMax);
+        slider->setTickInterval(1);
+        slider->setSingleStep(1);
+        slider->setPageStep(5);  // a trackbar's page is a fifth of its range
+        // Every user path moves the value: drag, groove click, keys, wheel and
+        // the accessibility "set value". Code moves it under a signal blocker.
+        connect(slider, &QSlider::valueChanged, this,
+                [this, row](int position) { OnSliderMoved(row, position); });
+        connect(edits_[row], &QLineEdit::textChanged, this, [this, row] { OnEditChanged(row); });
+        edits_[row]->installEventFilter(this);
+    }
+    for (std::size_t row : {rules::kLeftRow, rules::kRightRow}) {
+        connect(spdtCombos_[row], &QComboBox::activated, this,
+                [this, row](int index) { OnSpdtModeChanged(row, index); });
+    }
+    connect(pollingRate_, &QComboBox::activated, this, &CSupportDlg::OnPollingRateChanged);
+    // toggled, not clicked: the accessibility Toggle action emits only toggled.
+    connect(motionSync_, &QCheckBox::toggled, this, &CSupportDlg::OnMotionSyncClicked);
+    connect(slamclickFilter_, &QCheckBox::toggled, this, &CSupportDlg::OnSlamclickClicked);
+    connect(glassMode_, &QCheckBox::toggled, this, &CSupportDlg::OnGlassModeClicked);
+    ShowState(true);  // the start state: 8000Hz, modes off, every row at 8, slamclick on
+}
+
+void CSupportDlg::RefreshFromConfig() {
+    rules::Refresh(state_, workingConfig);
+    ShowState(true);
+}
+
+void CSupportDlg::CollectToConfig() {
+    ReadEditTexts();
+    for (std::size_t row : {rules::kLeftRow, rules::kRightRow}) state_.spdtIndex[row] = SpdtSelection(row);
+    state_.pollingIndex = pollingRate_->currentIndex();
+    // The main window goes on with the copy and the write; it updates "APPLY" itself.
+    Finish(rules::Collect(state_, workingConfig, appliedConfig), false);
+}
 
 void CSupportDlg::SelectPollingRate(std::uint8_t code) {
-    int index = -1;
-    switch (code) {
-        case 8: index = 0; break;
-        case 4: index = 1; break;
-        case 2: index = 2; break;
-        case 1: index = 3; break;
-        default: return;
-    }
+    const std::optional<int> index = rules::PollingIndexOfCode(code);
+    if (!index) return;
+    state_.pollingIndex = *index;
     // setCurrentIndex never emits activated, the signal the change handler listens to.
-    if (auto* combo = platform::Control<QComboBox>(this, res::advanced::kPollingRateCombo))
+    pollingRate_->setCurrentIndex(*index);
+}
+
+void CSupportDlg::OnDeviceControlsEnabled(bool enabled) {
+    deviceGroupEnabled_ = enabled;
+    ShowEnabledStates();
+}
+
+void CSupportDlg::OnSliderMoved(std::size_t row, int position) {
+    // Only the accessibility "set value" reaches a disabled slider; a disabled
+    // trackbar takes nothing, so neither does this one.
+    if (!sliders_[row]->isEnabled()) {
+        const QSignalBlocker block(sliders_[row]);
+        sliders_[row]->setValue(state_.slider[row]);
+        return;
+    }
+    ReadEditTexts();
+    Finish(rules::OnSliderMoved(state_, workingConfig, row, position), true);
+}
+
+void CSupportDlg::OnEditChanged(std::size_t row) {
+    if (!edits_[row]->isEnabled()) {  // the same for the accessibility text of a disabled edit
+        const QSignalBlocker block(edits_[row]);
+        edits_[row]->setText(ToQString(state_.editText[row]));
+        return;
+    }
+    ReadEditTexts();
+    Finish(rules::OnEditChanged(state_, workingConfig, row), true);
+}
+
+void CSupportDlg::NormalizeEdit(std::size_t row) {
+    ReadEditTexts();
+    Finish(rules::NormalizeEdit(state_, workingConfig, row), true);
+}
+
+void CSupportDlg::OnSpdtModeChanged(std::size_t row, int index) {
+    ReadEditTexts();
+    Finish(rules::OnSpdtModeChanged(state_, workingConfig, row, index), true);
+    if (QLineEdit* field = spdtCombos_[row]->lineEdit()) field->setCursorPosition(0);
+}
+
+void CSupportDlg::OnPollingRateChanged(int index) {
+    ReadEditTexts();
+    Finish(rules::OnPollingRateChanged(state_, workingConfig, index), true);
+}
+
+void CSupportDlg::OnMotionSyncClicked(bool ticked) {
+    ReadEditTexts();
+    Finish(rules::OnMotionSyncClicked(state_, workingConfig, ticked), true);
+}
+
+void CSupportDlg::OnSlamclickClicked(bool ticked) {
+    ReadEditTexts();
+    Finish(rules::OnSlamclickClicked(state_, workingConfig, ticked), true);
+}
+
+void CSupportDlg::OnGlassModeClicked(bool ticked) {
+    ReadEditTexts();
+    Finish(rules::OnGlassModeClicked(state_, workingConfig, appliedConfig, ticked), true);
+}
+
+void CSupportDlg::ReadEditTexts() {
+    for (std::size_t row = 0; row < rules::kRowCount; ++row)
+        state_.editText[row] = edits_[row]->text().toStdString();
+}
+
+void CSupportDlg::ShowState(bool fromRecord) {
+    for (std::size_t row = 0; row < rules::kRowCount; ++row) {
+        {
+            const QSignalBlocker block(sliders_[row]);
+            sliders_[row]->setValue(state_.slider[row]);
+        }
+        const QString text = ToQString(state_.editText[row]);
+        if (edits_[row]->text() != text) {
+            const QSignalBlocker block(edits_[row]);
+            edits_[row]->setText(text);
+        }
+    }
+    for (std::size_t row : {rules::kLeftRow, rules::kRightRow}) {
+        QComboBox* combo = spdtCombos_[row];
+        const int index = state_.spdtIndex[row];
+        if (index == rules::kNoSelection) continue;  // typed text stays until the next refresh
+        const QSignalBlocker block(combo);
+        const bool changed = combo->currentIndex() != index || fromRecord;
         combo->setCurrentIndex(index);
+        if (fromRecord && combo->currentText() != combo->itemText(index))
+            combo->setEditText(combo->itemText(index));
+        // The field is narrower than "Zelo Speed Mode": show its start, not its end.
+        if (changed && combo->lineEdit() != nullptr) combo->lineEdit()->setCursorPosition(0);
+    }
+    {
+        const QSignalBlocker block(pollingRate_);
+        if (state_.pollingIndex != rules::kNoSelection) pollingRate_->setCurrentIndex(state_.pollingIndex);
+    }
+    for (auto [box, ticked] : {std::pair{motionSync_, state_.motionSyncBox},
+                               std::pair{slamclickFilter_, state_.slamclickBox},
+                               std::pair{glassMode_, state_.glassModeBox}}) {
+        const QSignalBlocker block(box);
+        box->setChecked(ticked);
+    }
+    ShowEnabledStates();
+}
+
+void CSupportDlg::ShowEnabledStates() {
+    // The page's rule holds only while the group is enabled: without a mouse
+    // every control of the group stays disabled, "Glass Mode" alone enabled.
+    for (std::size_t row = 0; row < rules::kRowCount; ++row) {
+        const bool enabled = deviceGroupEnabled_ && state_.rowEnabled[row];
+        sliders_[row]->setEnabled(enabled);
+        edits_[row]->setEnabled(enabled);
+    }
+    pollingRate_->setEnabled(deviceGroupEnabled_ && state_.pollingEnabled);
+}
+
+void CSupportDlg::Finish(const rules::Effects& effects, bool updateApply) {
+    ShowState();
+    if (mainDialog != nullptr) {
+        if (effects.lod == rules::LodChange::Remove07) mainDialog->BasicPage().RemoveLod07Entry();
+        if (effects.lod == rules::LodChange::Restore07) mainDialog->BasicPage().RestoreLod07Entry();
+        if (updateApply) mainDialog->UpdateApplyButton();
+    }
+    if (effects.invalidRow) ShowInvalidRow(*effects.invalidRow);
+}
+
+void CSupportDlg::ShowInvalidRow(std::size_t row) {
+    // One box at a time: what happens while it is open may read the edits again.
+    if (reportingBadText_) return;
+    const bool focused = edits_[row]->hasFocus();
+    reportingBadText_ = true;
+    QMessageBox::warning(this, QString(), QStringLiteral("Enter an integer between 0 and 255."));
+    reportingBadText_ = false;
+    // The box took the focus from the edit, which normalises it. Platforms that
+    // sent no focus-out for that (no window manager) get the same here, once.
+    if (focused && !rules::ParseFilterByte(edits_[row]->text().toStdString())) NormalizeEdit(row);
+    edits_[row]->setFocus(Qt::OtherFocusReason);
+    edits_[row]->selectAll();
+}
+
+int CSupportDlg::SpdtSelection(std::size_t row) const {
+    const QComboBox* combo = spdtCombos_[row];
+    const int index = combo->currentIndex();
+    if (index < 0 || combo->currentText() != combo->itemText(index)) return rules::kNoSelection;
+    return index;
+}
+
+bool CSupportDlg::eventFilter(QObject* watched, QEvent* event) {
+    const auto* at = std::find(edits_.begin(), edits_.end(), watched);
+    if (at == edits_.end()) return SettingsPage::eventFilter(watched, event);
+    const auto row = static_cast<std::size_t>(at - edits_.begin());
+    switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // A context menu or an open drop-down takes no focus from the edit.
+            // Nor does disabling it, which Qt answers by moving the focus on: a
+            // row that has just gone into an SPDT mode must keep its mode's code.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+                edits_[row]->isEnabled())
+                NormalizeEdit(row);
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Enter normalises, then goes on to the page, which swallows it.
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) NormalizeEdit(row);
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
+}
+
+void CSupportDlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        // Row order; at most one edit has the focus.
+        for (std::size_t row = 0; row < rules::kRowCount; ++row) {
+            if (edits_[row]->hasFocus()) {
+                NormalizeEdit(row);
+                break;
+            }
+        }
+    }
+    SettingsPage::mousePressEvent(event);
 }

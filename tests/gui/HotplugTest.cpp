@@ -1,5 +1,6 @@
 // Arrival, removal and notices in the main window, against the virtual mouse,
 // its monitor and the virtual clock.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -443,6 +444,25 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(workingConfig.pollingRate, before);
         QCOMPARE(CallsOn(Op::Close, mouse->PathOf(Collection::Notice)), std::size_t{1});
+    }
+
+    // Under Glass Mode the combo is disabled; a notice still shows the rate
+    // the mouse reports, and the next APPLY stores it.
+    void glassModeComboShowsTheReportedRate() {
+        Start(true);
+        auto* glass = Control<QCheckBox>(&dlg->AdvancedPage(), res::advanced::kGlassModeCheck);
+        glass->click();  // the user ticks it
+        QVERIFY(glass->isChecked());
+        QVERIFY(!PollingRate()->isEnabled());
+        mouse->SendNotice(6, 2);
+        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("4000Hz"));
+        QVERIFY(glass->isChecked());
+        QVERIFY(!PollingRate()->isEnabled());
+        QCOMPARE(workingConfig.pollingRate, std::uint8_t{2});
+        QCOMPARE(appliedConfig.pollingRate, std::uint8_t{2});
+        dlg->OnApply();
+        QCOMPARE(Decoded(mouse->Block()).pollingRate, std::uint8_t{2});
+        QCOMPARE(Decoded(mouse->Block()).glassMode, std::uint8_t{1});
     }
 };
 

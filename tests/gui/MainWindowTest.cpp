@@ -95,13 +95,15 @@ private:
                 FindControl(&dlg->BasicPage(), res::basic::kLodCombo),
                 FindControl(&dlg->BasicPage(), res::basic::kStageXEdit[3]),
                 FindControl(&dlg->BasicPage(), res::basic::kStageYSlider[0]),
-                FindControl(&dlg->AdvancedPage(), res::advanced::kPollingRateCombo),
+                FindControl(&dlg->AdvancedPage(), res::advanced::kMotionSyncCheck),
                 FindControl(&dlg->AdvancedPage(), res::advanced::kRowEdit[4]),
                 FindControl(&dlg->AdvancedPage(), res::advanced::kRightSpdtCombo),
                 FindControl(&dlg->ButtonPage(), res::buttons::kLeftHandedCheck),
                 FindControl(&dlg->ButtonPage(), res::buttons::kRowButton[5])};
     }
+    // The page shows the rate too: APPLY stores what the page shows.
     void Edit(std::uint8_t pollingRate) {
+        dlg->AdvancedPage().SelectPollingRate(pollingRate);
         workingConfig.pollingRate = pollingRate;
         dlg->UpdateApplyButton();
     }
@@ -131,6 +133,8 @@ private slots:
         QCOMPARE(Tabs()->tabText(1), QStringLiteral("  Advanced Settings  "));
         QCOMPARE(Tabs()->tabText(2), QStringLiteral("  Button Mapping  "));
         for (QWidget* w : GroupSample()) QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        // Glass Mode is on in that block: the rate shows "1000Hz", disabled.
+        QVERIFY(!FindControl(&dlg->AdvancedPage(), res::advanced::kPollingRateCombo)->isEnabled());
         QVERIFY(!Apply()->isEnabled());
         QVERIFY(workingConfig == Decoded(s.block));
         QVERIFY(appliedConfig == Decoded(s.block));
