@@ -251,10 +251,18 @@ void CUpdaterDlg::SetUpTabsAndPages() {
     OnTabSelectionChanged(0);
     connect(tabs_, &QTabBar::currentChanged, this, &CUpdaterDlg::OnTabSelectionChanged);
     // Keyboard order: the info group, the tab bar, the page in front, then "APPLY".
-    setTabOrder(tabs_, basicPage_);
-    setTabOrder(basicPage_, advancedPage_);
-    setTabOrder(advancedPage_, buttonPage_);
-    setTabOrder(buttonPage_, apply_);
+    // Each page's controls are chained one by one, in template order: ordering
+    // the page widgets alone leaves their controls behind "APPLY". Hidden pages
+    // and disabled controls are skipped by Tab itself.
+    QWidget* previous = tabs_;
+    for (SettingsPage* page : std::array<SettingsPage*, 3>{basicPage_, advancedPage_, buttonPage_}) {
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if ((control->focusPolicy() & Qt::TabFocus) == 0) continue;
+            setTabOrder(previous, control);
+            previous = control;
+        }
+    }
+    setTabOrder(previous, apply_);
 }
 
 void CUpdaterDlg::OnTabSelectionChanged(int index) {

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <clocale>
 #include <cerrno>
+#include <array>
 #include <memory>
 
 #include "app/CUpdaterApp.h"
@@ -412,6 +413,30 @@ private slots:
             Tabs()->setFocus();
             QTest::keyClick(Tabs(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), c.first);
+        }
+    }
+
+    // Tab walks the page in front control by control and then leaves it for
+    // "APPLY", whichever page it is.
+    void tabKeyGoesFromTheLastControlOfThePageToApply() {
+        Start(true);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        Edit(4);  // a change, so that "APPLY" takes the focus
+        QVERIFY(Apply()->isEnabled());
+        const std::array<SettingsPage*, 3> pages{&dlg->BasicPage(), &dlg->AdvancedPage(),
+                                                 &dlg->ButtonPage()};
+        for (int tab = 0; tab < 3; ++tab) {
+            Tabs()->setCurrentIndex(tab);
+            Tabs()->setFocus();
+            QWidget* page = pages[std::size_t(tab)];
+            int stops = 0;
+            do {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QVERIFY(++stops < 100);
+            } while (page->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY2(stops > 1, "Tab never entered the page");
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Apply()));
         }
     }
 
