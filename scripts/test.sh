@@ -25,3 +25,6 @@ export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure -L unit
 # Leaks inside the system's font and display libraries are not ours to fix.
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L widget
+
+# The fuzz targets, a bounded time each (their own clang build in build-fuzz).
+bash scripts/fuzz.sh
