@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -19,6 +21,7 @@
 #include "pages/basic/CSensorDlg.h"
 #include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
+#include "platform/Pause.h"
 #include "res/DialogTemplates.h"
 
 CUpdaterDlg* mainDialog = nullptr;
@@ -85,11 +88,19 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent), icon_(AppIcon()) {
 }
 
 CUpdaterDlg::~CUpdaterDlg() {
+    // The listener is joined before the pages and the records can go; a notice
+    // it queued and nobody delivered dies with this object.
+    listener_.Stop();
     if (mainDialog == this) mainDialog = nullptr;
 }
 
 void CUpdaterDlg::OnInitDialog() {
     setWindowIcon(icon_);
+    if (!RegisterDeviceNotifications(monitor_, [this](DeviceChange change, const std::string& path) {
+            OnDeviceChange(change, path);
+        }))
+        QMessageBox::information(this, QCoreApplication::applicationName(),
+                                 QStringLiteral("RegisterDeviceNotification Failed!"));
     const std::string_view caption = res::Template(kTemplate).caption;
     setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
     SetUpTabsAndPages();
@@ -109,7 +120,73 @@ void CUpdaterDlg::OnInitDialog() {
         ParseConfigBlock(rawConfigBlock, appliedConfig);
         RefreshPages();
     }
+    StartInputListener();
     apply_->setEnabled(false);
+}
+
+void CUpdaterDlg::OnDeviceChange(DeviceChange change, const std::string& path) {
+    // Only the vendor and product IDs together, as the kernel names the HID device.
+    if (!IsMouseDevicePath(path)) return;
+    if (change == DeviceChange::Arrival)
+        OnDeviceArrival();
+    else
+        OnDeviceRemoval();
+}
+
+void CUpdaterDlg::OnDeviceRemoval() {
+    if (!deviceConnected) return;
+    // The handle stays until the next discovery; the listener's reads fail
+    // until the next arrival replaces it. Records and pages keep their content.
+    firmwareVersion_->setText(QString());
+    EnableDeviceControls(false);
+    deviceConnected = false;
+}
+
+void CUpdaterDlg::OnDeviceArrival() {
+    // Each collection of the mouse sends its own notice; the first one that
+    // finds the mouse is acted on.
+    if (deviceConnected) return;
+    Pause(900);  // the mouse settles
+    EnableDeviceControls(true);
+    apply_->setEnabled(false);
+    FindDevice(kProductId);  // the reads below fail by themselves without a mouse
+    for (int round = 0; round < 5; ++round) {
+        FirmwareVersionReply reply;
+        if (ReadFirmwareVersion(reply) == kResultOk) {
+            EnableDeviceControls(true);
+            firmwareVersion_->setText(
+                QString::fromStdString(FormatFirmwareVersion(reply.Version())));
+        }
+        Pause(100);
+    }
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (ReadConfig() == kResultOk) {
+            // What the mouse holds is what "APPLY" compares against from now on.
+            ParseConfigBlock(rawConfigBlock, appliedConfig);
+            RefreshPages();
+            break;
+        }
+        Pause(100);
+    }
+    StartInputListener();
+}
+
+int CUpdaterDlg::StartInputListener() {
+    // Runs on the listener thread: only queues the notice for the UI thread.
+    // A queued call never waits, so a UI thread that joins the listener cannot
+    // deadlock against it; a queued call not yet delivered dies with the window.
+    return listener_.Start([this](std::uint8_t type, std::uint8_t value) {
+        QMetaObject::invokeMethod(
+            this, [this, type, value] { OnDeviceNotice(type, value); }, Qt::QueuedConnection);
+    });
+}
+
+void CUpdaterDlg::OnDeviceNotice(std::uint8_t type, std::uint8_t value) {
+    if (type != kNoticePollingRate) return;
+    if (value != 1 && value != 2 && value != 4 && value != 8) return;
+    advancedPage_->SelectPollingRate(value);
+    workingConfig.pollingRate = value;
+    appliedConfig.pollingRate = value;
 }
 
 void CUpdaterDlg::SetUpTabsAndPages() {

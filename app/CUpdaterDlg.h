@@ -4,6 +4,11 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <cstdint>
+#include <string>
+
+#include "device/DeviceMonitor.h"
+#include "device/InputListener.h"
 
 class QLabel;
 class QPushButton;
@@ -28,6 +33,16 @@ public:
     void OnApply();
     void OnFactoryReset();
 
+    // Arrival and removal of a HID device; events of other devices are ignored.
+    void OnDeviceChange(DeviceChange change, const std::string& path);
+    // Stops the running listener and starts one on the mouse's notice
+    // collection; returns InputListener::Start's result.
+    int StartInputListener();
+    // A notice of the mouse, on the UI thread: a polling-rate code selects the
+    // combo and goes into both records, without the combo's change handler and
+    // without re-evaluating "APPLY".
+    void OnDeviceNotice(std::uint8_t type, std::uint8_t value);
+
     CSensorDlg& BasicPage() { return *basicPage_; }
     CSupportDlg& AdvancedPage() { return *advancedPage_; }
     CMouseSet& ButtonPage() { return *buttonPage_; }
@@ -44,6 +59,8 @@ private:
     void SetUpTabsAndPages();
     void OnTabSelectionChanged(int index);
     void RefreshPages();
+    void OnDeviceArrival();
+    void OnDeviceRemoval();
 
     QIcon icon_;
     QLabel* firmwareVersion_ = nullptr;
@@ -55,6 +72,8 @@ private:
     CSupportDlg* advancedPage_ = nullptr;
     CMouseSet* buttonPage_ = nullptr;
     bool applyInProgress = false;  // a click while APPLY runs is ignored
+    DeviceMonitor monitor_;
+    InputListener listener_;
 };
 
 // The main window while it lives, else null.

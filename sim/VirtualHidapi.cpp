@@ -62,6 +62,7 @@ Usage UsageOf(Collection c) {
         case Collection::StandardMouse: return {0x0001, 0x0002, 0};
         case Collection::Config: return {0xFF01, 0x0002, 1};
         case Collection::Notice: return {0xFF02, 0x0001, 2};
+        case Collection::VendorOther: return {0xFF01, 0x0001, 3};
     }
     return {0, 0, -1};
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 
 #include "platform/Pause.h"
 
@@ -30,21 +33,30 @@ ConfigBlock Scenario::FactoryBlock() {
 VirtualMouse::VirtualMouse(Scenario scenario, int index)
     : scenario_(std::move(scenario)), index_(index) {}
 
-void VirtualMouse::Unplug() {
-    {
-        std::lock_guard lock(mutex_);
-        plugged_ = false;
-        notices_.clear();
-    }
+void VirtualMouse::GoneLocked() {
+    plugged_ = false;
+    notices_.clear();
     noticeArrived_.notify_all();
 }
 
+void VirtualMouse::Unplug() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!plugged_) return;
+        GoneLocked();
+    }
+    for (const std::string& node : NodePaths()) World::AnnounceNode(false, node);
+}
+
 void VirtualMouse::Plug() {
-    std::lock_guard lock(mutex_);
-    if (plugged_) return;
-    plugged_ = true;
-    ++generation_;
-    pending_ = Pending::None;
+    {
+        std::lock_guard lock(mutex_);
+        if (plugged_) return;
+        plugged_ = true;
+        ++generation_;
+        pending_ = Pending::None;
+    }
+    for (const std::string& node : NodePaths()) World::AnnounceNode(true, node);
 }
 
 bool VirtualMouse::Plugged() const {
@@ -53,10 +65,14 @@ bool VirtualMouse::Plugged() const {
 }
 
 void VirtualMouse::SendNotice(std::uint8_t type, std::uint8_t value, std::uint8_t reportId) {
+    SendReport({reportId, type, value, 0, 0, 0, 0, 0});
+}
+
+void VirtualMouse::SendReport(std::vector<std::uint8_t> report) {
     {
         std::lock_guard lock(mutex_);
         if (!plugged_) return;
-        notices_.push_back({reportId, type, value, 0, 0, 0, 0, 0});
+        notices_.push_back(std::move(report));
     }
     noticeArrived_.notify_all();
 }
@@ -91,19 +107,44 @@ int VirtualMouse::Generation() const {
     return generation_;
 }
 
+namespace {
+constexpr int kNodesPerMouse = 4;  // one per Collection value
+}  // namespace
+
 std::string VirtualMouse::PathOf(Collection c) const {
     // One hidraw node per collection; with a shared vendor path, config and
     // notice collections share the config node.
     const bool shared = scenario_.sharedVendorPath && c == Collection::Notice;
-    const int slot = shared ? 1 : static_cast<int>(c);
-    return "/dev/hidraw" + std::to_string(index_ * 3 + slot);
+    const int slot = static_cast<int>(shared ? Collection::Config : c);
+    return "/dev/hidraw" + std::to_string(index_ * kNodesPerMouse + slot);
+}
+
+std::string VirtualMouse::SysfsPathOf(Collection c) const {
+    const bool shared = scenario_.sharedVendorPath && c == Collection::Notice;
+    const int slot = static_cast<int>(shared ? Collection::Config : c);
+    const int node = index_ * kNodesPerMouse + slot;
+    // Each USB interface is one HID device; the kernel numbers them from 1.
+    char name[64];
+    std::snprintf(name, sizeof name, "1-%d:1.%d/0003:%04X:%04X.%04X/hidraw/hidraw%d", index_ + 1,
+                  slot, unsigned{BREVIN_VENDOR_ID}, unsigned{BREVIN_PRODUCT_ID},
+                  unsigned(node + 1), node);
+    return "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-" + std::to_string(index_ + 1) + "/" +
+           name;
+}
+
+std::vector<std::string> VirtualMouse::NodePaths() const {
+    std::vector<std::string> out;
+    for (Collection c : Setup().order) {
+        std::string path = SysfsPathOf(c);
+        if (std::find(out.begin(), out.end(), path) == out.end()) out.push_back(std::move(path));
+    }
+    return out;
 }
 
 bool VirtualMouse::AliveLocked(int generation) {
-    if (calls_++ == scenario_.unplugAtCall) {
-        plugged_ = false;
-        notices_.clear();
-        noticeArrived_.notify_all();
+    if (calls_++ == scenario_.unplugAtCall && plugged_) {
+        GoneLocked();
+        for (Collection c : scenario_.order) World::AnnounceNode(false, SysfsPathOf(c));
     }
     return plugged_ && generation == generation_;
 }
@@ -200,6 +241,15 @@ int VirtualMouse::ReadNotice(int generation, std::uint8_t* data, std::size_t len
         errno = EIO;
         return -1;
     }
+    // Two readers of the notice collection would take each other's reports.
+    if (readersInside_++ != 0) {
+        std::fprintf(stderr, "virtual mouse: two readers on the notice collection at once\n");
+        std::abort();
+    }
+    struct Leave {
+        int& n;
+        ~Leave() { --n; }
+    } leave{readersInside_};
     const auto ready = [&] { return !notices_.empty() || !plugged_ || generation != generation_; };
     if (timeoutMs < 0)
         noticeArrived_.wait(lock, ready);
@@ -223,7 +273,28 @@ namespace {
 std::mutex worldMutex;  // guards mice and calls
 std::vector<std::shared_ptr<VirtualMouse>> mice;
 std::vector<CallRecord> calls;
+
+std::mutex observerMutex;  // guards observers and nextObserverId; taken after a mouse's lock
+std::map<int, World::NodeObserver> observers;
+int nextObserverId = 1;
 }  // namespace
+
+int World::AddNodeObserver(NodeObserver observer) {
+    std::lock_guard lock(observerMutex);
+    observers.emplace(nextObserverId, std::move(observer));
+    return nextObserverId++;
+}
+
+void World::RemoveNodeObserver(int id) {
+    std::lock_guard lock(observerMutex);
+    observers.erase(id);
+}
+
+void World::AnnounceNode(bool added, const std::string& sysfsPath) {
+    // Held while calling, so that a removed observer is never called afterwards.
+    std::lock_guard lock(observerMutex);
+    for (const auto& [id, observer] : observers) observer(added, sysfsPath);
+}
 
 void World::Reset() {
     std::lock_guard lock(worldMutex);

@@ -16,7 +16,9 @@
 
 namespace sim {
 
-enum class Collection { StandardMouse, Config, Notice };
+// A collection of the mouse. VendorOther shares the configuration collection's
+// usage page with another usage; discovery must pass it by.
+enum class Collection { StandardMouse, Config, Notice, VendorOther };
 
 // One scripted answer of a feature-report call. `error` != 0 fails the call
 // with that errno; otherwise `truncateTo` != 0 delivers only that many bytes.
@@ -71,6 +73,8 @@ public:
     void Plug();
     bool Plugged() const;
     void SendNotice(std::uint8_t type, std::uint8_t value, std::uint8_t reportId = 6);
+    // Queues an input report of any length on the notice collection.
+    void SendReport(std::vector<std::uint8_t> report);
     ConfigBlock Block() const;
     void SetBlock(const ConfigBlock& block);
     void SetFirmwareVersion(std::uint16_t version);
@@ -78,6 +82,11 @@ public:
     void Script(const std::function<void(Scenario&)>& edit);
 
     std::string PathOf(Collection c) const;
+    // The sysfs path of the hidraw node of `c`, as udev names it:
+    // .../BBBB:VVVV:PPPP.NNNN/hidraw/hidrawN, hex digits upper-case.
+    std::string SysfsPathOf(Collection c) const;
+    // The sysfs paths of the mouse's hidraw nodes, once each, in enumeration order.
+    std::vector<std::string> NodePaths() const;
     int Index() const { return index_; }
 
     // Used by the virtual hidapi. `generation` is Generation() at open: a
@@ -91,6 +100,7 @@ public:
 
 private:
     bool AliveLocked(int generation);  // counts the call; false when the mouse is gone
+    void GoneLocked();                  // unplugged: notices dropped, readers woken
     std::uint8_t NextStatusLocked();
 
     mutable std::mutex mutex_;  // guards everything below
@@ -102,6 +112,7 @@ private:
     int calls_ = 0;
     enum class Pending { None, Version, Config, Status } pending_ = Pending::None;
     std::deque<std::vector<std::uint8_t>> notices_;
+    int readersInside_ = 0;  // threads inside ReadNotice; the notice collection has one reader
 };
 
 // Every virtual mouse attached, and the log of every call.
@@ -113,6 +124,15 @@ public:
     static std::vector<CallRecord> Calls();
     static void Record(CallRecord record);
     static void ClearCalls();
+
+    // Device monitors watch the mice's hidraw nodes come and go. An observer is
+    // called on the thread that plugs or unplugs, possibly under a mouse's lock:
+    // it must hand the event on and never call into a mouse.
+    using NodeObserver = std::function<void(bool added, const std::string& sysfsPath)>;
+    static int AddNodeObserver(NodeObserver observer);  // returns its id
+    static void RemoveNodeObserver(int id);
+    // Tells every observer that a node was added or removed (any device's path).
+    static void AnnounceNode(bool added, const std::string& sysfsPath);
 };
 
 // Calls of one kind, in order.

@@ -1,11 +1,23 @@
 // The Basic Settings page: CPI stages, lift-off distance, angle snapping, ripple control.
 #pragma once
 
+#include <array>
+
 #include "pages/SettingsPage.h"
+#include "pages/basic/CpiRules.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSlider;
+class CDhsStatic;
 
 class CSensorDlg : public SettingsPage {
 public:
     explicit CSensorDlg(QWidget* parent);
+    ~CSensorDlg() override;
+
+    // Shows workingConfig in every control; workingConfig itself is not changed.
     void RefreshFromConfig() override;
     // Stores every control into workingConfig before APPLY.
     void CollectToConfig();
@@ -14,4 +26,64 @@ public:
     // first entry; neither changes liftOffDistance.
     void RemoveLod07Entry();
     void RestoreLod07Entry();
+
+    // The editor's values, as the edits last gave them.
+    const cpi::StagePage& Stages() const { return page_; }
+
+    // What set off a commit of a CPI edit; the trigger decides what is redrawn.
+    enum class Trigger { Enter, Focus, Click };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    struct EditRef {
+        int stage = -1;
+        cpi::Axis axis = cpi::Axis::X;
+        bool valid() const { return stage >= 0; }
+    };
+
+    void OnStageSliderMoved(int stage, cpi::Axis axis, int position);
+    void OnCpiEditChanged(int stage, cpi::Axis axis);
+    void CommitCpiEdit(int stage, cpi::Axis axis, Trigger trigger);
+    void OnXySettingsClicked();
+    void OnStageCountSelected(int index);
+    void OnLodSelected(int index);
+    void OnAngleSnappingClicked(bool ticked);
+    void OnRippleControlClicked(bool ticked);
+    void ShowStageRows(int count);
+
+    // Page values to controls; no handler runs meanwhile.
+    void WriteControls();
+    // Controls to page values. False after "Enter a positive integer.", when the
+    // values from the failing edit on stay as they were.
+    bool ReadControls();
+
+    // The record follows the page: stores `stage` and re-evaluates "APPLY".
+    void StoreStageAndUpdate(int stage);
+    static void UpdateApplyButton();
+
+    QSlider* Slider(int stage, cpi::Axis axis) const;
+    QLineEdit* Edit(int stage, cpi::Axis axis) const;
+    void SetSlider(int stage, cpi::Axis axis, std::uint32_t value);
+    // Rewrites one edit's text without running its change handler.
+    void SetEditText(int stage, cpi::Axis axis, std::uint32_t value);
+    EditRef EditOf(const QObject* object) const;
+    EditRef FocusedEdit() const;
+    void SelectLodText(std::string_view text);
+
+    cpi::StagePage page_;
+    std::array<QSlider*, cpi::kStageCount> xSliders_{}, ySliders_{};
+    std::array<QLineEdit*, cpi::kStageCount> xEdits_{}, yEdits_{};
+    std::array<CDhsStatic*, cpi::kStageCount> swatches_{};
+    QComboBox* stageCount_ = nullptr;
+    QComboBox* lod_ = nullptr;
+    QCheckBox* xySettings_ = nullptr;
+    QCheckBox* angleSnapping_ = nullptr;
+    QCheckBox* rippleControl_ = nullptr;
+
+    bool writingControls_ = false;  // WriteControls runs: edits' changes are the page's own
+    bool reportingBadText_ = false; // the "Enter a positive integer." box is open
 };

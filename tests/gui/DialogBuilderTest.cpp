@@ -65,6 +65,7 @@ void DialogBuilderTest::everyTemplate() {
     platform::BuildControls(&host, dialog);
 
     QSet<int> ids;
+    QSet<QString> names;  // of the controls without text: each tells itself apart
     for (const res::ControlTemplate& c : dialog.controls) {
         if (c.id == res::kNoId) continue;
         QVERIFY2(!ids.contains(c.id), qPrintable(QString("duplicate id %1").arg(c.id)));
@@ -73,6 +74,9 @@ void DialogBuilderTest::everyTemplate() {
         QVERIFY2(w, qPrintable(QString("control %1 not found").arg(c.id)));
         if (c.text.empty()) {
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QString("%1 unnamed").arg(c.id)));
+            QVERIFY2(!names.contains(w->accessibleName()),
+                     qPrintable(QString("%1 shares its name").arg(c.id)));
+            names.insert(w->accessibleName());
         }
     }
     for (QPushButton* button : host.findChildren<QPushButton*>()) {
@@ -91,8 +95,8 @@ void DialogBuilderTest::transcription_data() {
     QTest::newRow("102 firmware") << 102 << 1027 << "Firmware Version" << QRect(87, 26, 42, 12);
     QTest::newRow("102 reset") << 102 << 1039 << "Factory Reset" << QRect(368, 53, 54, 14);
     QTest::newRow("102 apply") << 102 << 1043 << "APPLY" << QRect(372, 410, 50, 14);
-    QTest::newRow("135 stage 1 X") << 135 << 1029 << "CPI 1 X" << QRect(60, 66, 300, 15);
-    QTest::newRow("135 stage 1 Y edit") << 135 << 1025 << "CPI 1 Y" << QRect(367, 84, 41, 14);
+    QTest::newRow("135 stage 1 X") << 135 << 1029 << "CPI 1 X slider" << QRect(60, 66, 300, 15);
+    QTest::newRow("135 stage 1 Y edit") << 135 << 1025 << "CPI 1 Y value" << QRect(367, 84, 41, 14);
     QTest::newRow("135 calibration") << 135 << 1061 << "Surface Calibration"
                                      << QRect(240, 11, 168, 18);
     QTest::newRow("135 stage 4 swatch") << 135 << 1053 << "CPI 4 colour" << QRect(15, 256, 15, 8);
@@ -103,7 +107,7 @@ void DialogBuilderTest::transcription_data() {
     QTest::newRow("140 forward slider") << 140 << 1035 << "Forward Button Multiclick Filter"
                                         << QRect(122, 162, 138, 15);
     QTest::newRow("140 glass") << 140 << 1031 << "Glass Mode" << QRect(318, 23, 51, 10);
-    QTest::newRow("150 Y edit") << 150 << 1079 << "Y" << QRect(344, 69, 41, 14);
+    QTest::newRow("150 Y edit") << 150 << 1079 << "Y value" << QRect(344, 69, 41, 14);
     QTest::newRow("150 OK") << 150 << 1039 << "OK" << QRect(336, 108, 50, 14);
     QTest::newRow("152 key name") << 152 << 1074 << "Key name" << QRect(76, 29, 62, 12);
     QTest::newRow("152 alt") << 152 << 1078 << "ALT" << QRect(174, 68, 28, 10);

@@ -27,6 +27,9 @@ TEST_F(DeviceLinkTest, DiscoveryTakesOnlyTheConfigurationCollection) {
         {"config last", {Collection::StandardMouse, Collection::Notice, Collection::Config}, false},
         {"config first", {Collection::Config, Collection::Notice, Collection::StandardMouse}, false},
         {"shared vendor node", {Collection::Notice, Collection::Config, Collection::StandardMouse}, true},
+        // Same usage page, other usage: only the usage tells them apart.
+        {"other usage first", {Collection::VendorOther, Collection::Config, Collection::Notice}, false},
+        {"other usage, shared node", {Collection::VendorOther, Collection::Notice, Collection::Config}, true},
     };
     for (const Case& c : cases) {
         ResetTestWorld();

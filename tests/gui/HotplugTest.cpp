@@ -1,0 +1,405 @@
+// Arrival, removal and notices in the main window, against the virtual mouse,
+// its monitor and the virtual clock.
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+#include <memory>
+
+#include "ProcessCounts.h"
+#include "TestWorld.h"
+#include "app/CUpdaterDlg.h"
+#include "config/MouseConfig.h"
+#include "device/DeviceLink.h"
+#include "device/InputListener.h"
+#include "pages/advanced/CSupportDlg.h"
+#include "pages/basic/CSensorDlg.h"
+#include "pages/buttons/CMouseSet.h"
+#include "platform/DialogBuilder.h"
+#include "res/DialogTemplates.h"
+#include "sim/VirtualClock.h"
+#include "sim/VirtualDeviceMonitor.h"
+#include "sim/VirtualMouse.h"
+
+using platform::Control;
+using platform::FindControl;
+using sim::Collection;
+using sim::Op;
+namespace mw = res::main_window;
+
+namespace {
+
+ConfigBlock BlockWith(std::uint8_t pollingRate, std::uint16_t cpi1x) {
+    MouseConfig config{};
+    SetDefaultConfig(config);
+    config.pollingRate = pollingRate;
+    config.cpiStages[0].x = cpi1x;
+    config.blockBytes15to34.fill(0x42);
+    ConfigBlock block{};
+    SerializeConfigBlock(config, block);
+    return block;
+}
+
+MouseConfig Decoded(const ConfigBlock& block) {
+    MouseConfig config{};
+    ParseConfigBlock(block, config);
+    return config;
+}
+
+// Delivers the monitor's events that are waiting, as the event loop would.
+void Deliver() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+}
+
+// The sysfs path of a hidraw node under the HID device bus:vendor:product.sequence.
+std::string ForeignPath(unsigned vendor, unsigned product, unsigned sequence) {
+    char name[40];
+    std::snprintf(name, sizeof name, "0003:%04X:%04X.%04X", vendor, product, sequence);
+    return std::string("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-4/1-4:1.0/") + name +
+           "/hidraw/hidraw9";
+}
+
+// The pauses of one arrival: the settling pause, five version rounds (the
+// command's own pause, then the round's), and the configuration reads.
+std::vector<unsigned> ArrivalPauses(int failedConfigReads, bool configRead) {
+    std::vector<unsigned> p{900};
+    for (int i = 0; i < 5; ++i) p.insert(p.end(), {50, 100});
+    for (int i = 0; i < failedConfigReads; ++i) p.insert(p.end(), {80, 100});
+    if (configRead) p.push_back(80);
+    return p;
+}
+
+std::size_t CallsOn(Op op, const std::string& path) {
+    std::size_t n = 0;
+    for (const auto& c : sim::CallsOf(op)) n += c.path == path && c.result >= 0;
+    return n;
+}
+
+}  // namespace
+
+class HotplugTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CUpdaterDlg> dlg;
+    sim::VirtualMouse* mouse = nullptr;
+
+    void Start(bool attached, sim::Scenario scenario = {}) {
+        if (attached) mouse = &sim::World::AddMouse(std::move(scenario));
+        dlg = std::make_unique<CUpdaterDlg>();
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+    }
+    // A mouse that is plugged in while the window runs.
+    void PlugNew(sim::Scenario scenario = {}) {
+        mouse = &sim::World::AddMouse(std::move(scenario));
+        mouse->Unplug();  // AddMouse attaches without an event; unplug quietly first
+        Deliver();
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+        mouse->Plug();
+        Deliver();
+    }
+    void Replug() {
+        mouse->Unplug();
+        Deliver();
+        mouse->Plug();
+        Deliver();
+    }
+    QPushButton* Apply() { return Control<QPushButton>(dlg.get(), mw::kApplyButton); }
+    QString FirmwareText() { return Control<QLabel>(dlg.get(), mw::kFirmwareVersionLabel)->text(); }
+    QComboBox* PollingRate() {
+        return Control<QComboBox>(&dlg->AdvancedPage(), res::advanced::kPollingRateCombo);
+    }
+    QWidget* GlassMode() { return FindControl(&dlg->AdvancedPage(), res::advanced::kGlassModeCheck); }
+    std::vector<QWidget*> GroupSample() {
+        return {Control<QTabBar>(dlg.get(), mw::kTabControl),
+                FindControl(dlg.get(), mw::kFactoryResetButton),
+                FindControl(&dlg->BasicPage(), res::basic::kLodCombo),
+                FindControl(&dlg->BasicPage(), res::basic::kStageXEdit[0]),
+                PollingRate(),
+                FindControl(&dlg->AdvancedPage(), res::advanced::kRowSlider[2]),
+                FindControl(&dlg->ButtonPage(), res::buttons::kRowButton[0])};
+    }
+    bool GroupEnabled(bool enabled) {
+        for (QWidget* w : GroupSample())
+            if (w->isEnabled() != enabled) return false;
+        return true;
+    }
+    void Edit(std::uint8_t pollingRate) {
+        workingConfig.pollingRate = pollingRate;
+        dlg->UpdateApplyButton();
+    }
+
+private slots:
+    void init() {
+        ResetTestWorld();
+        sim::RefuseDeviceMonitors(false);
+        mouse = nullptr;
+    }
+    void cleanup() {
+        dlg.reset();
+        QCOMPARE(mainDialog, nullptr);
+    }
+
+    void unplugEmptiesTheLabelAndDisablesTheGroup() {
+        sim::Scenario s;
+        s.block = BlockWith(2, 1200);
+        Start(true, s);
+        QVERIFY(!FirmwareText().isEmpty());
+        const MouseConfig working = workingConfig, applied = appliedConfig;
+        PollingRate()->setCurrentIndex(2);
+        mouse->Unplug();
+        Deliver();
+        QCOMPARE(FirmwareText(), QString());
+        QVERIFY(GroupEnabled(false));
+        QVERIFY(!Apply()->isEnabled());
+        QVERIFY(GlassMode()->isEnabled());
+        QVERIFY(!deviceConnected);
+        // Pages and records keep what they had; nothing was read or paused.
+        QCOMPARE(PollingRate()->currentIndex(), 2);
+        QVERIFY(workingConfig == working);
+        QVERIFY(appliedConfig == applied);
+        QVERIFY(sim::VirtualClock::Pauses().empty());
+        QCOMPARE(sim::CallsOf(Op::Send).size(), std::size_t{0});
+    }
+
+    void otherDevicesAreIgnored() {
+        Start(true);
+        const QString version = FirmwareText();
+        const unsigned v = kVendorId, p = kProductId;
+        const std::string paths[] = {
+            ForeignPath(0x046D, 0xC077, 1),  // another vendor's mouse
+            ForeignPath(v, 0x1234, p),       // same vendor; the product digits are its sequence
+            ForeignPath(v, 0x1234, 1),       // same vendor, another product
+            "/sys/devices/virtual/misc/uhid/hidraw/hidraw7",
+        };
+        for (const std::string& path : paths) {
+            sim::World::AnnounceNode(false, path);
+            Deliver();
+            QVERIFY2(deviceConnected, path.c_str());
+            QCOMPARE(FirmwareText(), version);
+            QVERIFY(GroupEnabled(true));
+        }
+        mouse->Unplug();
+        Deliver();
+        sim::World::ClearCalls();
+        for (const std::string& path : paths) {
+            sim::World::AnnounceNode(true, path);
+            Deliver();
+        }
+        QVERIFY(sim::VirtualClock::Pauses().empty());
+        QVERIFY(sim::World::Calls().empty());
+        QVERIFY(GroupEnabled(false));
+    }
+
+    void replugReadsTheMouseAgain() {
+        sim::Scenario s;
+        s.block = BlockWith(2, 1200);
+        Start(true, s);
+        Edit(4);  // an edit not applied: the refresh replaces it
+        mouse->Unplug();
+        Deliver();
+        // The mouse comes back with other firmware and another configuration.
+        mouse->SetFirmwareVersion(0x0207);
+        const ConfigBlock changed = BlockWith(8, 3200);
+        mouse->SetBlock(changed);
+        sim::VirtualClock::Reset();
+        mouse->Plug();
+        Deliver();
+        QCOMPARE(sim::VirtualClock::Pauses(), ArrivalPauses(0, true));
+        QCOMPARE(FirmwareText(), QStringLiteral("V2.07"));
+        QVERIFY(GroupEnabled(true));
+        QVERIFY(workingConfig == Decoded(changed));
+        QVERIFY(appliedConfig == Decoded(changed));
+        // Enabled by the version reads, whatever the records say.
+        QVERIFY(Apply()->isEnabled());
+        QVERIFY(deviceConnected);
+    }
+
+    void repeatedNoticesOfOnePlugAreActedOnOnce() {
+        Start(true);
+        QVERIFY(mouse->NodePaths().size() > 1);
+        mouse->Unplug();
+        Deliver();
+        sim::World::ClearCalls();
+        mouse->Plug();
+        Deliver();
+        const auto pauses = sim::VirtualClock::Pauses();
+        QCOMPARE(std::count(pauses.begin(), pauses.end(), 900u), 1L);
+        // One discovery, one listener start.
+        QCOMPARE(sim::CallsOf(Op::Enumerate).size(), std::size_t{2});
+        // A second series of removals acts once too, and only while connected.
+        mouse->Unplug();
+        Deliver();
+        QVERIFY(!deviceConnected);
+        sim::World::AnnounceNode(false, mouse->NodePaths()[0]);
+        Deliver();
+        QVERIFY(GroupEnabled(false));
+    }
+
+    // The mouse was absent at start, so appliedConfig held the defaults. After
+    // the plug it holds what the mouse holds: setting a value back to the
+    // default is a change the mouse must be sent.
+    void plugWhenNeverFoundComparesWithTheMouse() {
+        Start(false);
+        const ConfigBlock block = BlockWith(2, 1200);
+        sim::Scenario s;
+        s.block = block;
+        PlugNew(s);
+        QVERIFY(GroupEnabled(true));
+        QVERIFY(appliedConfig == Decoded(block));
+        MouseConfig defaults{};
+        SetDefaultConfig(defaults);
+        Edit(defaults.pollingRate);
+        QVERIFY(Apply()->isEnabled());
+        Edit(2);  // back to what the mouse holds
+        QVERIFY(!Apply()->isEnabled());
+        Edit(defaults.pollingRate);
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QCOMPARE(Decoded(mouse->Block()).pollingRate, defaults.pollingRate);
+        QVERIFY(!Apply()->isEnabled());
+    }
+
+    // Without its configuration collection the mouse is not found: every
+    // version and configuration read fails, each node's notice runs the
+    // arrival again, and the group stays enabled with an empty label.
+    void plugWhileTheConfigurationCollectionIsMissing() {
+        Start(false);
+        sim::Scenario s;
+        s.order = {Collection::StandardMouse, Collection::Notice};
+        PlugNew(s);
+        std::vector<unsigned> expected;
+        for (std::size_t node = 0; node < mouse->NodePaths().size(); ++node) {
+            const auto one = ArrivalPauses(5, false);
+            expected.insert(expected.end(), one.begin(), one.end());
+        }
+        QCOMPARE(sim::VirtualClock::Pauses(), expected);
+        QCOMPARE(ArrivalPauses(5, false).size(), std::size_t{21});
+        QCOMPARE(sim::VirtualClock::Now(), 2550u * mouse->NodePaths().size());
+        QVERIFY(GroupEnabled(true));
+        QCOMPARE(FirmwareText(), QString());
+        QVERIFY(!Apply()->isEnabled());
+        QVERIFY(!deviceConnected);
+        // The notice collection is there, so the listener runs all the same.
+        mouse->SendNotice(6, 4);
+        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
+    }
+
+    void refusedMonitorShowsItsMessageOnceAndGoesOn() {
+        sim::RefuseDeviceMonitors(true);
+        QStringList texts;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                QCOMPARE(box->buttons().size(), 1);
+                QCOMPARE(box->windowTitle(), QCoreApplication::applicationName());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        closer.start(10);
+        Start(true);
+        closer.stop();
+        QCOMPARE(texts, QStringList{QStringLiteral("RegisterDeviceNotification Failed!")});
+        QVERIFY(GroupEnabled(true));
+        mouse->Unplug();  // unheard
+        Deliver();
+        QVERIFY(GroupEnabled(true));
+    }
+
+    void pollingRateNoticeSelectsTheComboAndBothRecords() {
+        for (bool applyEnabled : {false, true}) {
+            init();
+            Start(true);
+            if (applyEnabled) Edit(2);
+            mouse->SendNotice(6, 4, 0x42);  // any report ID
+            QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
+            QCOMPARE(workingConfig.pollingRate, std::uint8_t{4});
+            QCOMPARE(appliedConfig.pollingRate, std::uint8_t{4});
+            QCOMPARE(Apply()->isEnabled(), applyEnabled);
+            cleanup();
+        }
+    }
+
+    void noticeValuesAndTypes_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");  // empty: nothing changes
+        QTest::newRow("8000Hz") << 6 << 1 << "8000Hz";
+        QTest::newRow("4000Hz") << 6 << 2 << "4000Hz";
+        QTest::newRow("2000Hz") << 6 << 4 << "2000Hz";
+        QTest::newRow("1000Hz") << 6 << 8 << "1000Hz";
+        QTest::newRow("value 3") << 6 << 3 << "";
+        QTest::newRow("value 0") << 6 << 0 << "";
+        QTest::newRow("type 180") << 180 << 4 << "";
+        QTest::newRow("type 7") << 7 << 4 << "";
+    }
+    void noticeValuesAndTypes() {
+        QFETCH(int, type);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        Start(true);
+        PollingRate()->setCurrentIndex(2);
+        const MouseConfig working = workingConfig, applied = appliedConfig;
+        const bool applyEnabled = Apply()->isEnabled();
+        dlg->OnDeviceNotice(std::uint8_t(type), std::uint8_t(value));
+        if (shown.isEmpty()) {
+            QCOMPARE(PollingRate()->currentIndex(), 2);
+            QVERIFY(workingConfig == working);
+            QVERIFY(appliedConfig == applied);
+        } else {
+            QCOMPARE(PollingRate()->currentText(), shown);
+            QCOMPARE(workingConfig.pollingRate, std::uint8_t(value));
+            QCOMPARE(appliedConfig.pollingRate, std::uint8_t(value));
+        }
+        QCOMPARE(Apply()->isEnabled(), applyEnabled);
+    }
+
+    void noMouseAtStartThenTheFirstArrivalStartsTheListener() {
+        const std::size_t threads = test::ThreadCount();
+        Start(false);
+        QCOMPARE(test::ThreadCount(), threads);  // no listener thread
+        QCOMPARE(dlg->StartInputListener(), kListenerNoDevice);
+        PlugNew();
+        QCOMPARE(CallsOn(Op::Open, mouse->PathOf(Collection::Notice)), std::size_t{1});
+        mouse->SendNotice(6, 2);
+        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("4000Hz"));
+        QCOMPARE(appliedConfig.pollingRate, std::uint8_t{2});
+    }
+
+    void replugThreeTimesThenOneNotice() {
+        Start(true);
+        for (int i = 0; i < 3; ++i) Replug();
+        const std::string notice = mouse->PathOf(Collection::Notice);
+        QCOMPARE(CallsOn(Op::Open, notice), std::size_t{3});
+        QCOMPARE(CallsOn(Op::Close, notice), std::size_t{3});  // the start-up handle too
+        mouse->SendNotice(6, 8);
+        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("1000Hz"));
+        QTest::qWait(300);  // a second reader, if there were one, would have read by now
+        std::size_t delivered = 0;
+        for (const auto& c : sim::CallsOf(Op::Read)) delivered += c.result > 0;
+        QCOMPARE(delivered, std::size_t{1});
+    }
+
+    void closingTheWindowJoinsTheListenerAndDropsItsNotice() {
+        const std::size_t threads = test::ThreadCount();
+        Start(true);
+        QCOMPARE(test::ThreadCount(), threads + 1);
+        mouse->SendNotice(6, 4);
+        QTRY_VERIFY(!sim::CallsOf(Op::Read).empty());  // read and queued, not yet delivered
+        const std::uint8_t before = workingConfig.pollingRate;
+        dlg.reset();
+        QCOMPARE(test::ThreadCount(), threads);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(workingConfig.pollingRate, before);
+        QCOMPARE(CallsOn(Op::Close, mouse->PathOf(Collection::Notice)), std::size_t{1});
+    }
+};
+
+QTEST_MAIN(HotplugTest)
+#include "HotplugTest.moc"
