@@ -252,6 +252,9 @@ int main(int argc, char** argv) {
     rows.push_back(CallRow("factory reset", reset, 2));
     // APPLY releases the handle and finds the mouse again before it writes.
     rows.push_back(CallRow("whole APPLY (release, discovery, write)", applyCalls, 5));
+    // Start-up: discovery, the two reads, and the listener's own enumeration
+    // and open of the notice collection.
+    rows.push_back(CallRow("whole start-up (discovery, two reads, listener)", startupCalls, 8));
     PrintTable(rows);
 
     // Where the start-up time goes, phase by phase, against the floor. CPU time
@@ -276,7 +279,5 @@ int main(int argc, char** argv) {
     phase("first enumeration to shown (130 ms of pauses)", "shown", "enumerate", false);
     phase("QApplication to shown", "shown", "application", true);
     phase("process start to shown", "shown", "", true);
-    std::printf("\nhidapi calls of a whole start-up (discovery, two commands, listener): %zu\n",
-                startupCalls);
     return 0;
 }
