@@ -17,6 +17,8 @@
 #include "config/MouseConfig.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
+#include "device/DeviceMonitor.h"
+#include "device/InputListener.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CSensorDlg.h"
 #include "pages/buttons/CMouseSet.h"
@@ -68,7 +70,11 @@ void EnableIds(QWidget* page, const std::vector<int>& ids, bool enable) {
 
 }  // namespace
 
-CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent), icon_(AppIcon()) {
+CUpdaterDlg::CUpdaterDlg(QWidget* parent)
+    : QDialog(parent),
+      icon_(AppIcon()),
+      monitor_(std::make_unique<DeviceMonitor>()),
+      listener_(std::make_unique<InputListener>()) {
     mainDialog = this;
     const res::DialogTemplate& t = res::Template(kTemplate);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -90,13 +96,13 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent) : QDialog(parent), icon_(AppIcon()) {
 CUpdaterDlg::~CUpdaterDlg() {
     // The listener is joined before the pages and the records can go; a notice
     // it queued and nobody delivered dies with this object.
-    listener_.Stop();
+    listener_->Stop();
     if (mainDialog == this) mainDialog = nullptr;
 }
 
 void CUpdaterDlg::OnInitDialog() {
     setWindowIcon(icon_);
-    if (!RegisterDeviceNotifications(monitor_, [this](DeviceChange change, const std::string& path) {
+    if (!RegisterDeviceNotifications(*monitor_, [this](DeviceChange change, const std::string& path) {
             OnDeviceChange(change, path);
         }))
         QMessageBox::information(this, QCoreApplication::applicationName(),
@@ -175,7 +181,7 @@ int CUpdaterDlg::StartInputListener() {
     // Runs on the listener thread: only queues the notice for the UI thread.
     // A queued call never waits, so a UI thread that joins the listener cannot
     // deadlock against it; a queued call not yet delivered dies with the window.
-    return listener_.Start([this](std::uint8_t type, std::uint8_t value) {
+    return listener_->Start([this](std::uint8_t type, std::uint8_t value) {
         QMetaObject::invokeMethod(
             this, [this, type, value] { OnDeviceNotice(type, value); }, Qt::QueuedConnection);
     });

@@ -5,10 +5,8 @@
 #include <QDialog>
 #include <QIcon>
 #include <cstdint>
+#include <memory>
 #include <string>
-
-#include "device/DeviceMonitor.h"
-#include "device/InputListener.h"
 
 class QLabel;
 class QPushButton;
@@ -16,6 +14,9 @@ class QTabBar;
 class CSensorDlg;
 class CSupportDlg;
 class CMouseSet;
+class DeviceMonitor;
+class InputListener;
+enum class DeviceChange;
 
 class CUpdaterDlg : public QDialog {
     Q_OBJECT
@@ -72,8 +73,8 @@ private:
     CSupportDlg* advancedPage_ = nullptr;
     CMouseSet* buttonPage_ = nullptr;
     bool applyInProgress = false;  // a click while APPLY runs is ignored
-    DeviceMonitor monitor_;
-    InputListener listener_;
+    std::unique_ptr<DeviceMonitor> monitor_;
+    std::unique_ptr<InputListener> listener_;  // joined before the pages and records go
 };
 
 // The main window while it lives, else null.

@@ -11,7 +11,7 @@ mkdir -p "$out"
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
-display=:97
+display=${SCREENSHOT_DISPLAY:-:97}
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
 xvfb=$!
 demo=
@@ -49,5 +49,45 @@ if [ -n "$control" ]; then
   xdotool windowmove --sync "$control" 820 0 2>/dev/null || xdotool windowmove "$control" 820 0
   sleep 0.5
   import -window "$control" "$out/demo-control.png"
+fi
+
+# Button Mapping, from the keyboard alone. Tab leads from the tab bar into the
+# page: "Left-handed Mode" first, then the row buttons.
+key() { xdotool key --window "$window" "$@"; sleep 0.4; }
+key Tab        # "Left-handed Mode"
+key space
+import -window "$window" "$out/main-buttons-left-handed.png"
+key space
+key Tab space  # the first row's button opens the action menu
+key Down Right # "MOUSE" and its submenu
+import -window root -crop 820x760+0+0 "$out/main-buttons-menu.png"
+key Escape Down Return  # "KEYBOARD KEY"
+capture=$(xdotool search --name "^KEYBOARD KEY$" | head -n 1)
+if [ -n "$capture" ]; then
+  xdotool windowmove "$capture" 120 200
+  xdotool key --window "$capture" a
+  sleep 0.5
+  import -window "$capture" "$out/keyboard-capture.png"
+  # The dialog is gone before the key is released.
+  xdotool key --window "$capture" Escape 2>/dev/null || true
+  sleep 0.4
+fi
+# Remap "Back Button" to MUTE, press APPLY, and watch the demo's stored block.
+# Without a window manager nobody hands the focus back when the dialog closes.
+xdotool windowfocus "$window" 2>/dev/null || true
+sleep 0.4
+key Tab Tab Tab space  # the "Back Button" row
+key Down Down Down Down Right Down Down Down  # MEDIA, MUTE
+# Under Xvfb the first Return in a submenu is sometimes lost; a second one
+# lands on the row button, where Enter does nothing.
+key Return
+key Return
+import -window "$window" "$out/main-buttons-remapped.png"
+# "APPLY" by the mouse: the window sits at 0,0 without a frame, and the
+# button's centre is where the dialog font puts it under Xvfb.
+xdotool mousemove --sync 695 677 click 1
+if [ -n "$control" ]; then
+  sleep 1.5
+  import -window "$control" "$out/demo-control-after-apply.png"
 fi
 ls -1 "$out"

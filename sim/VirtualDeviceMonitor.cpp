@@ -7,7 +7,7 @@
 #include "sim/VirtualMouse.h"
 
 namespace {
-std::atomic<bool> refused{false};  // guards nothing else; read by Start
+std::atomic<bool> refused{false};  // set by tests, read by every Start
 }  // namespace
 
 namespace sim {

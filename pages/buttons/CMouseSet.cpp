@@ -1,5 +1,206 @@
 #include "pages/buttons/CMouseSet.h"
 
-CMouseSet::CMouseSet(QWidget* parent) : SettingsPage(parent, res::buttons::kTemplate) {}
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
 
-void CMouseSet::RefreshFromConfig() {}
+#include "app/CUpdaterDlg.h"
+#include "config/MouseConfig.h"
+#include "pages/basic/CFixedCPI.h"
+#include "pages/buttons/ButtonModel.h"
+#include "pages/buttons/CKeyboard.h"
+#include "platform/DialogBuilder.h"
+
+using namespace res::buttons;
+using platform::Control;
+
+namespace {
+
+struct Row {
+    int buttonId;
+    int entry;         // the right-handed entry; the first row edits 0 when left-handed
+    bool offersFixedCpi;
+    const char* caption;
+};
+
+constexpr std::array<Row, 6> kRows = {{
+    {kRowButton[0], 1, true, "Right Button"},
+    {kRowButton[1], 2, true, "Middle Button"},
+    {kRowButton[2], 3, true, "Forward Button"},
+    {kRowButton[3], 4, true, "Back Button"},
+    {kRowButton[4], 6, false, "Wheel Up"},
+    {kRowButton[5], 7, false, "Wheel Down"},
+}};
+
+const Row* FindRow(int buttonId) {
+    for (const Row& r : kRows)
+        if (r.buttonId == buttonId) return &r;
+    return nullptr;
+}
+
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+const char* const kLeftButton = "Left Button";
+const char* const kRightButton = "Right Button";
+
+bool IsLeftClick(const ButtonEntry& e) { return e.actionType == 0 && e.actionCode == 1; }
+
+}  // namespace
+
+CMouseSet::CMouseSet(QWidget* parent) : SettingsPage(parent, kTemplate) {
+    leftHanded_ = Control<QCheckBox>(this, kLeftHandedCheck);
+    firstRowCaption_ = Control<QLabel>(this, kFirstRowCaption);
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        QPushButton* button = Control<QPushButton>(this, kRows[i].buttonId);
+        rowButtons_[i] = button;
+        // The button's name is its action; the description says which input it is.
+        button->setAccessibleDescription(QString::fromLatin1(kRows[i].caption));
+        // clicked also comes from Space and from the accessibility Press action.
+        connect(button, &QPushButton::clicked, this,
+                [this, id = kRows[i].buttonId] { OnRowClicked(id); });
+    }
+    // toggled, not clicked: the accessibility Toggle action emits only toggled.
+    // Refreshes set the box under a QSignalBlocker.
+    connect(leftHanded_, &QCheckBox::toggled, this, &CMouseSet::ToggleLeftHanded);
+    OnInitDialog();
+}
+
+void CMouseSet::OnInitDialog() {
+    actionMenu_ = new QMenu(this);
+    const auto add = [](QMenu* menu, int id) {
+        QAction* action = menu->addAction(Text(ChoiceText(id)));
+        action->setData(id);
+        return action;
+    };
+    QMenu* mouse = actionMenu_->addMenu(QStringLiteral("MOUSE"));
+    for (int id : {command::kLeftClick, command::kRightClick, command::kMiddleClick,
+                   command::kForward, command::kBack, command::kScrollUp, command::kScrollDown})
+        add(mouse, id);
+    add(actionMenu_, command::kKeyboardKey);
+    cpiMenu_ = actionMenu_->addMenu(QStringLiteral("CPI"));
+    add(cpiMenu_, command::kCpiLoop);
+    fixedCpiAction_ = add(cpiMenu_, command::kFixedCpi);
+    QMenu* media = actionMenu_->addMenu(QStringLiteral("MEDIA"));
+    for (int id : {command::kPlayPause, command::kNext, command::kPrevious, command::kMute,
+                   command::kVolumeUp, command::kVolumeDown, command::kBrowser, command::kExplorer})
+        add(media, id);
+    add(actionMenu_, command::kDisable);
+    // Emitted once per choice, for submenu items too, whether a click, a key
+    // or an accessibility action chose it.
+    connect(actionMenu_, &QMenu::triggered, this, &CMouseSet::OnMenuTriggered);
+}
+
+void CMouseSet::UpdateApplyButton() {
+    if (mainDialog) mainDialog->UpdateApplyButton();
+}
+
+void CMouseSet::OnRowClicked(int rowButtonId) {
+    UpdateApplyButton();
+    ShowActionMenu(rowButtonId);
+}
+
+void CMouseSet::ShowActionMenu(int rowButtonId) {
+    const Row* row = FindRow(rowButtonId);
+    if (!row) return;
+    selectedEntry = (row->entry == 1 && leftHanded_->isChecked()) ? 0 : row->entry;
+    if (row->offersFixedCpi) {
+        if (cpiMenu_->actions().size() < 2) cpiMenu_->addAction(fixedCpiAction_);
+    } else {
+        cpiMenu_->removeAction(fixedCpiAction_);
+    }
+    QPushButton* button = Control<QPushButton>(this, rowButtonId);
+    // Not exec(): the menu must not block the caller, which may be a screen
+    // reader waiting for its Press action to return.
+    actionMenu_->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void CMouseSet::OnMenuTriggered(QAction* action) {
+    // An accessibility action can choose an item of a menu that is still open.
+    for (QMenu* menu : actionMenu_->findChildren<QMenu*>()) menu->hide();
+    actionMenu_->hide();
+    // The choice arrives once the menu has closed and handed back the focus,
+    // so a dialog it opens starts as the active window.
+    QMetaObject::invokeMethod(
+        this, [this, id = action->data().toInt()] { ApplyMenuChoice(id); }, Qt::QueuedConnection);
+}
+
+void CMouseSet::ApplyMenuChoice(int commandId) {
+    commandId &= 0xFFFF;
+    ButtonEntry& entry = workingConfig.buttons[std::size_t(selectedEntry)];
+    if (const std::optional<ButtonAction> action = EncodeChoice(commandId)) {
+        StoreAction(entry, *action);
+        SetRowText(selectedEntry, Text(ChoiceText(commandId)));
+    } else if (commandId == command::kKeyboardKey) {
+        CKeyboard dlg(this);
+        if (dlg.exec() == QDialog::Accepted && !dlg.resultText.isEmpty()) {
+            SetRowText(selectedEntry, dlg.resultText);
+            StoreAction(entry, EncodeKeyboardKey(dlg.capturedKey, dlg.modifierBits));
+        }
+    } else if (commandId == command::kFixedCpi) {
+        CFixedCPI dlg(this);
+        if (dlg.exec() == QDialog::Accepted) {
+            SetRowText(selectedEntry, Text(FixedCpiLabel(fixedCpiX, fixedCpiY)));
+            StoreAction(entry, EncodeFixedCpi(fixedCpiX, fixedCpiY));
+        }
+    }
+    UpdateApplyButton();
+}
+
+void CMouseSet::ToggleLeftHanded(bool ticked) {
+    ButtonEntry& left = workingConfig.buttons[0];
+    ButtonEntry& right = workingConfig.buttons[1];
+    const ButtonEntry leftClick{0, 1, 0, 0, 0};
+    if (ticked) {
+        const std::uint8_t leftFilter = left.multiclickFilter;
+        left = right;
+        right = leftClick;
+        right.multiclickFilter = leftFilter;
+    } else {
+        const std::uint8_t rightFilter = right.multiclickFilter;
+        right = left;
+        left = leftClick;
+        left.multiclickFilter = rightFilter;
+    }
+    selectedEntry = ticked ? 0 : 1;
+    ShowHandedness(ticked);
+    UpdateApplyButton();
+}
+
+void CMouseSet::ShowHandedness(bool leftHanded) {
+    const QString caption = QString::fromLatin1(leftHanded ? kLeftButton : kRightButton);
+    firstRowCaption_->setText(caption);
+    rowButtons_[0]->setAccessibleDescription(caption);
+}
+
+void CMouseSet::RefreshFromConfig() {
+    const bool leftHanded = IsLeftClick(workingConfig.buttons[1]);
+    {
+        const QSignalBlocker block(leftHanded_);
+        leftHanded_->setChecked(leftHanded);
+    }
+    selectedEntry = leftHanded ? 0 : 1;
+    ShowHandedness(leftHanded);
+    for (const Row& row : kRows) {
+        const int entry = (row.entry == 1 && leftHanded) ? 0 : row.entry;
+        // An entry without a label leaves the row showing what it showed.
+        if (const auto label = ActionLabel(workingConfig.buttons[std::size_t(entry)]))
+            SetRowText(entry, Text(*label));
+    }
+}
+
+QPushButton* CMouseSet::RowButtonOfEntry(int entry) const {
+    if (entry == 0 || entry == 1) return rowButtons_[0];
+    for (std::size_t i = 1; i < kRows.size(); ++i)
+        if (kRows[i].entry == entry) return rowButtons_[i];
+    return nullptr;
+}
+
+void CMouseSet::SetRowText(int entry, const QString& text) {
+    if (QPushButton* button = RowButtonOfEntry(entry)) button->setText(text);
+}

@@ -2,10 +2,50 @@
 // left-handed mode. Writes its choices into workingConfig as they are made.
 #pragma once
 
+#include <array>
+
 #include "pages/SettingsPage.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
 
 class CMouseSet : public SettingsPage {
 public:
     explicit CMouseSet(QWidget* parent);
     void RefreshFromConfig() override;
+
+    // Opens the action menu for row button `rowButtonId` (1039..1044) below
+    // it and returns at once; a choice arrives in ApplyMenuChoice.
+    void ShowActionMenu(int rowButtonId);
+    // Gives the selected entry the action of menu command `commandId` (low 16
+    // bits), through the key capture or Fixed CPI dialog where it needs one.
+    void ApplyMenuChoice(int commandId);
+    // Entries 0 and 1 change roles and filters; the first row keeps its text.
+    void ToggleLeftHanded(bool ticked);
+
+    // The entry the action menu edits.
+    int SelectedEntry() const { return selectedEntry; }
+    // The one action menu, built with the page.
+    QMenu* ActionMenu() const { return actionMenu_; }
+
+private:
+    void OnInitDialog();
+    void OnRowClicked(int rowButtonId);
+    void OnMenuTriggered(QAction* action);
+    void ShowHandedness(bool leftHanded);
+    QPushButton* RowButtonOfEntry(int entry) const;
+    void SetRowText(int entry, const QString& text);
+    // After every command the page receives.
+    static void UpdateApplyButton();
+
+    int selectedEntry = 0;
+    QCheckBox* leftHanded_ = nullptr;
+    QLabel* firstRowCaption_ = nullptr;
+    std::array<QPushButton*, 6> rowButtons_{};
+    QMenu* actionMenu_ = nullptr;
+    QMenu* cpiMenu_ = nullptr;
+    QAction* fixedCpiAction_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "sim/demo/DemoControl.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -32,12 +31,25 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
-    attached_ = new QCheckBox(QStringLiteral("Plugged in"), this);
-    attached_->setChecked(mouse_.Plugged());
-    connect(attached_, &QCheckBox::clicked, this, [this](bool on) {
-        if (on) mouse_.Plug(); else mouse_.Unplug();
+    // The window hears of these through its device monitor, as of a real cable.
+    auto* usbRow = new QHBoxLayout;
+    unplug_ = Button(QStringLiteral("Unplug"), this);
+    plug_ = Button(QStringLiteral("Plug"), this);
+    // The button pressed turns disabled; the keyboard focus goes to the other one.
+    connect(unplug_, &QPushButton::clicked, this, [this] {
+        mouse_.Unplug();
+        ShowPlugged();
+        if (unplug_->hasFocus()) plug_->setFocus();
     });
-    form->addRow(QStringLiteral("USB:"), attached_);
+    connect(plug_, &QPushButton::clicked, this, [this] {
+        mouse_.Plug();
+        ShowPlugged();
+        if (plug_->hasFocus()) unplug_->setFocus();
+    });
+    usbRow->addWidget(unplug_);
+    usbRow->addWidget(plug_);
+    form->addRow(QStringLiteral("USB:"), usbRow);
+    ShowPlugged();
 
     auto* busyRow = new QHBoxLayout;
     busyReplies_ = new QSpinBox(this);
@@ -127,5 +139,11 @@ void DemoControl::ShowBlock() {
         text += QLatin1Char('\n');
     }
     if (block_->toPlainText() != text) block_->setPlainText(text);
-    attached_->setChecked(mouse_.Plugged());
+    ShowPlugged();
+}
+
+void DemoControl::ShowPlugged() {
+    const bool plugged = mouse_.Plugged();
+    unplug_->setEnabled(plugged);
+    plug_->setEnabled(!plugged);
 }

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace sim {
@@ -19,9 +19,11 @@ public:
 
 private:
     void ShowBlock();
+    void ShowPlugged();
 
     sim::VirtualMouse& mouse_;
-    QCheckBox* attached_;
+    QPushButton* unplug_;
+    QPushButton* plug_;
     QSpinBox* busyReplies_;
     QComboBox* failure_;
     QComboBox* replyStatus_;

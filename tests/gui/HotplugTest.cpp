@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "ProcessCounts.h"
 #include "TestWorld.h"
@@ -24,6 +25,7 @@
 #include "sim/VirtualClock.h"
 #include "sim/VirtualDeviceMonitor.h"
 #include "sim/VirtualMouse.h"
+#include "sim/demo/DemoControl.h"
 
 using platform::Control;
 using platform::FindControl;
@@ -317,7 +319,17 @@ private slots:
             init();
             Start(true);
             if (applyEnabled) Edit(2);
+            const std::uint8_t before = workingConfig.pollingRate;
+            const int shownBefore = PollingRate()->currentIndex();
             mouse->SendNotice(6, 4, 0x42);  // any report ID
+            // Read on the listener thread, but nothing changes until the UI
+            // thread runs the queued call: the records are the UI thread's.
+            for (int spin = 0; spin < 2000 && sim::CallsOf(Op::Read).empty(); ++spin)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            QVERIFY(!sim::CallsOf(Op::Read).empty());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QCOMPARE(workingConfig.pollingRate, before);
+            QCOMPARE(PollingRate()->currentIndex(), shownBefore);
             QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
             QCOMPARE(workingConfig.pollingRate, std::uint8_t{4});
             QCOMPARE(appliedConfig.pollingRate, std::uint8_t{4});
@@ -384,6 +396,34 @@ private slots:
         std::size_t delivered = 0;
         for (const auto& c : sim::CallsOf(Op::Read)) delivered += c.result > 0;
         QCOMPARE(delivered, std::size_t{1});
+    }
+
+    void demoButtonsActOnTheWindow() {
+        Start(true);
+        DemoControl control(*mouse);
+        auto button = [&](const char* text) {
+            for (QPushButton* b : control.findChildren<QPushButton*>())
+                if (b->text() == QLatin1String(text)) return b;
+            return static_cast<QPushButton*>(nullptr);
+        };
+        QVERIFY(!button("Plug")->isEnabled());
+        QTest::mouseClick(button("Unplug"), Qt::LeftButton);
+        Deliver();
+        QVERIFY(GroupEnabled(false));
+        QCOMPARE(FirmwareText(), QString());
+        QVERIFY(!button("Unplug")->isEnabled());
+        QTest::mouseClick(button("Plug"), Qt::LeftButton);
+        Deliver();
+        QVERIFY(GroupEnabled(true));
+        QCOMPARE(FirmwareText(), QStringLiteral("V1.11"));
+        QComboBox* rate = nullptr;
+        for (QComboBox* c : control.findChildren<QComboBox*>())
+            if (c->accessibleName() == QLatin1String("Polling rate notice")) rate = c;
+        QVERIFY(rate != nullptr);
+        rate->setCurrentIndex(rate->findText(QStringLiteral("4000Hz")));
+        QTest::mouseClick(button("Send notice"), Qt::LeftButton);
+        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("4000Hz"));
+        QCOMPARE(appliedConfig.pollingRate, std::uint8_t{2});
     }
 
     void closingTheWindowJoinsTheListenerAndDropsItsNotice() {

@@ -134,18 +134,23 @@ TEST_F(InputListenerTest, StopsWhileTheMouseIsGoneAndWhileIdle) {
         sim::VirtualMouse& mouse = sim::World::AddMouse();
         const std::size_t threads = test::ThreadCount();
         Recorder recorder;
+        const auto begin = std::chrono::steady_clock::now();
         {
             InputListener listener;
             ASSERT_EQ(listener.Start(recorder.Handler()), kListenerStarted);
             if (unplug) mouse.Unplug();
             std::this_thread::sleep_for(std::chrono::milliseconds(250));  // a few passes
         }  // the destructor stops, joins and closes
+        const auto passes = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - begin) /
+                            std::chrono::milliseconds(InputListener::kPassPauseMs);
         EXPECT_EQ(test::ThreadCount(), threads);
         EXPECT_EQ(sim::CallsOf(Op::Close).size(), 1u);
         EXPECT_TRUE(recorder.WaitFor(0).empty());
         if (unplug) {
-            // Failing reads hand nothing on; the loop rests between them.
-            EXPECT_LE(sim::CallsOf(Op::Read).size(), 5u);
+            // Failing reads hand nothing on; the loop rests between them
+            // instead of spinning (at most one read per pause, whatever the load).
+            EXPECT_LE(sim::CallsOf(Op::Read).size(), std::size_t(passes) + 1);
         }
     }
 }

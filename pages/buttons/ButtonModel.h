@@ -1,0 +1,85 @@
+// The button action model: how each menu choice, captured key and fixed CPI
+// pair becomes the four action fields of a ButtonEntry, the text a row shows
+// for an entry, and the tables between virtual-key codes and HID keyboard
+// usages. Plain data and pure functions, no window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/MouseConfig.h"
+
+// The four fields a choice writes; multiclickFilter is never part of an action.
+struct ButtonAction {
+    std::uint8_t actionType;
+    std::uint8_t actionCode;
+    std::uint16_t actionParam1;
+    std::uint16_t actionParam2;
+    bool operator==(const ButtonAction&) const = default;
+};
+
+// Command IDs of the action menu.
+namespace command {
+inline constexpr int kLeftClick = 8001;
+inline constexpr int kRightClick = 8002;
+inline constexpr int kMiddleClick = 8003;
+inline constexpr int kForward = 8004;
+inline constexpr int kBack = 8005;
+inline constexpr int kScrollUp = 8006;
+inline constexpr int kScrollDown = 8007;
+inline constexpr int kPlayPause = 8021;
+inline constexpr int kNext = 8022;
+inline constexpr int kPrevious = 8023;
+inline constexpr int kMute = 8024;
+inline constexpr int kVolumeUp = 8025;
+inline constexpr int kVolumeDown = 8026;
+inline constexpr int kBrowser = 8027;
+inline constexpr int kExplorer = 8028;
+inline constexpr int kKeyboardKey = 8040;
+inline constexpr int kCpiLoop = 8051;
+inline constexpr int kFixedCpi = 8052;
+inline constexpr int kDisable = 8060;
+}  // namespace command
+
+// Modifier bits of a keyboard action, as in a HID keyboard report's modifier byte.
+inline constexpr std::uint8_t kModCtrl = 1;
+inline constexpr std::uint8_t kModShift = 2;
+inline constexpr std::uint8_t kModAlt = 4;
+inline constexpr std::uint8_t kModWin = 8;
+
+// The action of a fixed menu choice (every command ID but KEYBOARD KEY and
+// FIXED CPI); nothing for any other ID.
+std::optional<ButtonAction> EncodeChoice(int commandId);
+
+// The menu text of a command ID ("SCROLL DOWN"); empty for an unknown ID.
+std::string_view ChoiceText(int commandId);
+
+// A keyboard action for virtual key `key` (0: none) and `modifierBits`; a key
+// that is itself a modifier adds its own bit.
+ButtonAction EncodeKeyboardKey(std::uint16_t key, std::uint8_t modifierBits);
+
+// A fixed CPI action. The dialog gives 50..30000, which fits the 16-bit fields.
+ButtonAction EncodeFixedCpi(std::uint32_t x, std::uint32_t y);
+
+// Writes the four action fields of `action` into `entry`; multiclickFilter stays.
+void StoreAction(ButtonEntry& entry, const ButtonAction& action);
+
+// The text a row shows for `entry`; nothing (not even empty text) when the
+// entry has no label and the row keeps what it shows.
+std::optional<std::string> ActionLabel(const ButtonEntry& entry);
+
+// "CPI: 800" when x equals y, else "X: 800, Y: 1600".
+std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y);
+
+// Display name of a virtual-key code; empty for a code without a name.
+std::string_view KeyName(std::uint16_t key);
+
+// HID Keyboard/Keypad usage of a virtual-key code; 0 (no key) for a code that
+// has no keyboard usage, so the mouse is never told a different key.
+std::uint16_t KeyToUsage(std::uint16_t key);
+
+// Virtual-key code of a HID keyboard usage; a usage outside the tables is
+// passed through as its own number.
+std::uint16_t UsageToKey(std::uint16_t usage);

@@ -1,0 +1,708 @@
+// The Button Mapping page, its action menu and the key capture dialog, in the
+// real main window against the virtual mouse.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/CUpdaterDlg.h"
+#include "config/MouseConfig.h"
+#include "pages/basic/CFixedCPI.h"
+#include "pages/buttons/ButtonModel.h"
+#include "pages/buttons/CKeyboard.h"
+#include "pages/buttons/CMouseSet.h"
+#include "platform/DialogBuilder.h"
+#include "res/DialogTemplates.h"
+#include "sim/VirtualMouse.h"
+#include "sim/demo/DemoControl.h"
+#include "TestWorld.h"
+
+using platform::Control;
+namespace rb = res::buttons;
+namespace rk = res::keyboard;
+
+namespace {
+
+// The CPI button's entry: odd values the page must never touch.
+constexpr ButtonEntry kCpiButtonEntry{9, 240, 0x1234, 0x5678, 0x33};
+
+MouseConfig MouseRecord() {
+    MouseConfig c{};
+    SetDefaultConfig(c);
+    for (std::size_t i = 0; i < c.buttons.size(); ++i)
+        c.buttons[i].multiclickFilter = static_cast<std::uint8_t>(20 + i);
+    c.buttons[5] = kCpiButtonEntry;
+    return c;
+}
+
+ConfigBlock Block(const MouseConfig& c) {
+    ConfigBlock block{};
+    SerializeConfigBlock(c, block);
+    return block;
+}
+
+ButtonEntry WithAction(ButtonEntry e, const ButtonAction& a) {
+    StoreAction(e, a);
+    return e;
+}
+
+QString EntryText(const ButtonEntry& e) {
+    return QStringLiteral("{%1, %2, %3, %4, filter %5}")
+        .arg(e.actionType).arg(e.actionCode).arg(e.actionParam1).arg(e.actionParam2)
+        .arg(e.multiclickFilter);
+}
+
+#define COMPARE_ENTRY(actual, expected)                                                     \
+    QVERIFY2((actual) == (expected),                                                        \
+             qPrintable(EntryText(actual) + QStringLiteral(" != ") + EntryText(expected)))
+
+void SendKey(QWidget* to, QEvent::Type type, int qtKey, quint32 scanCode, quint32 keysym) {
+    QKeyEvent event(type, qtKey, Qt::NoModifier, scanCode, keysym, 0);
+    QApplication::sendEvent(to, &event);
+}
+
+void TypeKey(QWidget* to, int qtKey, quint32 scanCode, quint32 keysym) {
+    SendKey(to, QEvent::KeyPress, qtKey, scanCode, keysym);
+    SendKey(to, QEvent::KeyRelease, qtKey, scanCode, keysym);
+}
+
+void DoAccessibleAction(QWidget* w, const QString& action) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface && iface->actionInterface());
+    QVERIFY2(iface->actionInterface()->actionNames().contains(action), qPrintable(action));
+    iface->actionInterface()->doAction(action);
+}
+
+QAction* FindCommand(QMenu* menu, int id) {
+    for (QAction* a : menu->actions()) {
+        if (a->menu()) {
+            if (QAction* found = FindCommand(a->menu(), id)) return found;
+        } else if (a->data().toInt() == id) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+QStringList Texts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << a->text();
+    return texts;
+}
+
+// Down-arrows to `target` in the open `menu`.
+void MoveTo(QMenu* menu, QAction* target) {
+    for (int i = 0; i < 20 && menu->activeAction() != target; ++i) QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), target);
+}
+
+// Chooses command `id` in the open action menu with the keyboard only.
+void ChooseByKeys(QMenu* top, int id) {
+    QVERIFY(top->isVisible());
+    QAction* target = FindCommand(top, id);
+    QVERIFY(target);
+    auto* owner = qobject_cast<QMenu*>(target->parent());
+    QVERIFY(owner);
+    if (owner != top) {
+        MoveTo(top, owner->menuAction());
+        QTest::keyClick(top, Qt::Key_Right);
+        QVERIFY(owner->isVisible());
+        MoveTo(owner, target);
+    } else {
+        MoveTo(top, target);
+    }
+    QTest::keyClick(owner, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the choice arrives after the menu has closed
+}
+
+// Runs `act` on the modal dialog of type T once it is open; a dialog that
+// `act` leaves open is a failure, and is cancelled so the test goes on.
+template <class T>
+void WhenOpen(std::function<void(T*)> act, int triesLeft = 200) {
+    QTimer::singleShot(triesLeft == 200 ? 0 : 10, [act, triesLeft] {
+        auto* dlg = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible()) {
+            if (triesLeft > 0)
+                WhenOpen<T>(act, triesLeft - 1);
+            else
+                QTest::qFail("the dialog did not open", __FILE__, __LINE__);
+            return;
+        }
+        act(dlg);
+        if (dlg->isVisible()) {
+            if (!QTest::currentTestFailed()) QTest::qFail("the dialog stayed open", __FILE__, __LINE__);
+            dlg->reject();
+        }
+    });
+}
+
+// The bytes `count` bytes from `offset` as the demo's stored-block view shows them.
+QStringList ViewBytes(const QString& view, int offset, int count) {
+    QStringList bytes;
+    for (const QString& line : view.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(QLatin1Char(':'));
+        const int rowStart = parts.at(0).trimmed().toInt();
+        const QStringList row = parts.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 0; i < row.size(); ++i)
+            if (rowStart + i >= offset && rowStart + i < offset + count) bytes << row.at(i);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+class ButtonMappingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CUpdaterDlg> dlg;
+    sim::VirtualMouse* mouse = nullptr;
+
+    CMouseSet& Page() { return dlg->ButtonPage(); }
+    QPushButton* Row(int id) { return Control<QPushButton>(&Page(), id); }
+    QCheckBox* LeftHanded() { return Control<QCheckBox>(&Page(), rb::kLeftHandedCheck); }
+    QLabel* FirstCaption() { return Control<QLabel>(&Page(), rb::kFirstRowCaption); }
+    QPushButton* Apply() { return Control<QPushButton>(dlg.get(), res::main_window::kApplyButton); }
+    QMenu* Menu() { return Page().ActionMenu(); }
+
+    void Start(const MouseConfig& config = MouseRecord()) {
+        sim::Scenario s;
+        s.block = Block(config);
+        mouse = &sim::World::AddMouse(s);
+        dlg = std::make_unique<CUpdaterDlg>();
+        dlg->move(0, 0);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        Control<QTabBar>(dlg.get(), res::main_window::kTabControl)->setCurrentIndex(2);
+        QVERIFY(Page().isVisible());
+    }
+
+    // Opens the menu of row `id` the way a user does: a click on its button.
+    void OpenMenu(int id) {
+        QTest::mouseClick(Row(id), Qt::LeftButton);
+        QTRY_VERIFY(Menu()->isVisible());
+    }
+
+    void Choose(int rowId, int commandId) {
+        OpenMenu(rowId);
+        ChooseByKeys(Menu(), commandId);
+    }
+
+    // APPLY is enabled exactly while the records differ.
+    void CheckApplyFollowsRecords() {
+        QCOMPARE(Apply()->isEnabled(), Block(workingConfig) != Block(appliedConfig));
+    }
+
+private slots:
+    void init() {
+        ResetTestWorld();
+        mouse = nullptr;
+        fixedCpiX = fixedCpiY = 0;
+    }
+    void cleanup() {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        dlg.reset();
+    }
+
+    void startShowsTheRowsOfTheMouse() {
+        MouseConfig c = MouseRecord();
+        c.buttons[1] = {32, 0xE2, 0, 0, 21};  // MUTE
+        c.buttons[6] = {2, 3, 0x04, 0, 26};   // Shift+A with Ctrl
+        c.buttons[7] = {12, 0, 800, 1600, 27};
+        Start(c);
+        QVERIFY(!LeftHanded()->isChecked());
+        QCOMPARE(FirstCaption()->text(), QStringLiteral("Right Button"));
+        QCOMPARE(Row(1039)->text(), QStringLiteral("MUTE"));
+        QCOMPARE(Row(1040)->text(), QStringLiteral("MIDDLE CLICK"));
+        QCOMPARE(Row(1041)->text(), QStringLiteral("FORWARD"));
+        QCOMPARE(Row(1042)->text(), QStringLiteral("BACK"));
+        QCOMPARE(Row(1043)->text(), QStringLiteral("Shift+A"));
+        QCOMPARE(Row(1044)->text(), QStringLiteral("X: 800, Y: 1600"));
+        QVERIFY(workingConfig == c);  // showing wrote nothing
+        QVERIFY(!Apply()->isEnabled());
+        // Row buttons say which input they belong to.
+        QCOMPARE(Row(1039)->accessibleDescription(), QStringLiteral("Right Button"));
+        QCOMPARE(Row(1044)->accessibleDescription(), QStringLiteral("Wheel Down"));
+    }
+
+    void everyFixedChoiceWritesTheFourFieldsAndKeepsTheFilter() {
+        Start();
+        const int ids[] = {8001, 8002, 8003, 8004, 8005, 8006, 8007, 8021, 8022,
+                           8023, 8024, 8025, 8026, 8027, 8028, 8051, 8060};
+        for (int id : ids) {
+            // Odd parameters first, so a choice that leaves one is seen.
+            workingConfig.buttons[4] = {2, 7, 0x1111, 0x2222, 24};
+            Choose(1042, id);
+            QVERIFY(!Menu()->isVisible());
+            COMPARE_ENTRY(workingConfig.buttons[4], WithAction({0, 0, 0, 0, 24}, *EncodeChoice(id)));
+            QCOMPARE(Row(1042)->text(), QString::fromUtf8(ChoiceText(id).data()));
+            CheckApplyFollowsRecords();
+        }
+        // Back where it started, APPLY goes off again.
+        Choose(1042, command::kBack);
+        QVERIFY(!Apply()->isEnabled());
+        // A command's high 16 bits are not looked at; an ID outside the menu does nothing.
+        Page().ApplyMenuChoice((5 << 16) | command::kDisable);
+        COMPARE_ENTRY(workingConfig.buttons[4], (ButtonEntry{255, 0, 0, 0, 24}));
+        QVERIFY(Apply()->isEnabled());
+        const MouseConfig before = workingConfig;
+        for (int id : {0, 8000, 8008, 8061})
+            Page().ApplyMenuChoice(id);
+        QVERIFY(workingConfig == before);
+        QCOMPARE(Row(1042)->text(), QStringLiteral("DISABLE"));
+        COMPARE_ENTRY(workingConfig.buttons[5], kCpiButtonEntry);
+    }
+
+    void eachRowEditsItsOwnEntry() {
+        Start();
+        struct Case {
+            int row;
+            std::size_t entry;
+        };
+        for (const Case& c : {Case{1039, 1}, Case{1040, 2}, Case{1041, 3}, Case{1042, 4},
+                              Case{1043, 6}, Case{1044, 7}}) {
+            const MouseConfig before = workingConfig;
+            Choose(c.row, command::kDisable);
+            QCOMPARE(Page().SelectedEntry(), int(c.entry));
+            MouseConfig expected = before;
+            StoreAction(expected.buttons[c.entry], {255, 0, 0, 0});
+            QVERIFY2(workingConfig == expected, qPrintable(QString::number(c.row)));
+            QCOMPARE(Row(c.row)->text(), QStringLiteral("DISABLE"));
+        }
+        // Choosing never changes the mode: LEFT CLICK on the first row stays in entry 1.
+        Choose(1039, command::kLeftClick);
+        COMPARE_ENTRY(workingConfig.buttons[1], (ButtonEntry{0, 1, 0, 0, 21}));
+        QVERIFY(!LeftHanded()->isChecked());
+        QCOMPARE(FirstCaption()->text(), QStringLiteral("Right Button"));
+        // until the next refresh, which derives left-handed mode from entry 1.
+        Page().RefreshFromConfig();
+        QVERIFY(LeftHanded()->isChecked());
+        QCOMPARE(FirstCaption()->text(), QStringLiteral("Left Button"));
+        QCOMPARE(Row(1039)->text(), QStringLiteral("LEFT CLICK"));  // entry 0's action
+        QCOMPARE(Page().SelectedEntry(), 0);
+        COMPARE_ENTRY(workingConfig.buttons[5], kCpiButtonEntry);
+    }
+
+    void wheelRowsOfferNoFixedCpi() {
+        Start();
+        QMenu* menu = Menu();
+        QCOMPARE(Texts(menu), (QStringList{"MOUSE", "KEYBOARD KEY", "CPI", "MEDIA", "DISABLE"}));
+        QMenu* cpi = qobject_cast<QMenu*>(FindCommand(menu, command::kCpiLoop)->parent());
+        OpenMenu(1043);
+        QCOMPARE(Texts(cpi), QStringList{"CPI LOOP"});
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        OpenMenu(1044);
+        QCOMPARE(Texts(cpi), QStringList{"CPI LOOP"});
+        QTest::keyClick(menu, Qt::Key_Escape);
+        OpenMenu(1042);
+        QCOMPARE(Texts(cpi), (QStringList{"CPI LOOP", "FIXED CPI"}));
+        QCOMPARE(FindCommand(menu, command::kFixedCpi)->data().toInt(), command::kFixedCpi);
+        QCOMPARE(Menu(), menu);  // built once, reused
+        // Closing the menu without a choice changes nothing.
+        const MouseConfig before = workingConfig;
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(workingConfig == before);
+        QCOMPARE(Row(1042)->text(), QStringLiteral("BACK"));
+    }
+
+    void menuOpensAtTheButtonsBottomLeft() {
+        Start();
+        OpenMenu(1039);
+        QCOMPARE(Menu()->pos(), Row(1039)->mapToGlobal(QPoint(0, Row(1039)->height())));
+    }
+
+    void rowButtonsOpenTheMenuFromKeysAndScreenReaders() {
+        Start();
+        // Space on the focused button.
+        Row(1041)->setFocus();
+        QTest::keyClick(Row(1041), Qt::Key_Space);
+        QTRY_VERIFY(Menu()->isVisible());
+        QCOMPARE(Page().SelectedEntry(), 3);
+        ChooseByKeys(Menu(), command::kMute);
+        COMPARE_ENTRY(workingConfig.buttons[3], (ButtonEntry{32, 0xE2, 0, 0, 23}));
+        // A screen reader's Press; the action returns before the menu is used.
+        DoAccessibleAction(Row(1043), QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(Menu()->isVisible());
+        QCOMPARE(Page().SelectedEntry(), 6);
+        // and its Press on a menu item chooses that item.
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu());
+        QAccessibleInterface* disable = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->text(QAccessible::Name) == QStringLiteral("DISABLE")) disable = menu->child(i);
+        QVERIFY(disable && disable->actionInterface());
+        disable->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!Menu()->isVisible());
+        QTRY_COMPARE(Row(1043)->text(), QStringLiteral("DISABLE"));
+        COMPARE_ENTRY(workingConfig.buttons[6], (ButtonEntry{255, 0, 0, 0, 26}));
+        QCOMPARE(Row(1043)->text(), QStringLiteral("DISABLE"));
+    }
+
+    void enterAndEscapeNeverLeaveThePage() {
+        Start();
+        for (int id : {rb::kLeftHandedCheck, 1039, 1044}) {
+            QWidget* w = platform::FindControl(&Page(), id);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            QTest::keyClick(w, Qt::Key_Enter);
+            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY(dlg->isVisible());
+            QVERIFY(!Menu()->isVisible());
+        }
+        QVERIFY(workingConfig == appliedConfig);
+    }
+
+    void leftHandedSwapsEntriesAndFilters() {
+        MouseConfig c = MouseRecord();
+        c.buttons[0] = {0, 1, 0, 0, 5};
+        c.buttons[1] = {32, 0xE2, 0, 0, 10};  // MUTE
+        Start(c);
+        QCOMPARE(Row(1039)->text(), QStringLiteral("MUTE"));
+        const ButtonEntry mute{32, 0xE2, 0, 0, 10}, leftClick5{0, 1, 0, 0, 5};
+        const ButtonEntry muteWithFilter5{32, 0xE2, 0, 0, 5}, leftClick10{0, 1, 0, 0, 10};
+        struct Way {
+            const char* name;
+            std::function<void()> act;
+        };
+        const Way ways[] = {
+            {"click", [&] { QTest::mouseClick(LeftHanded(), Qt::LeftButton); }},
+            {"Space", [&] { LeftHanded()->setFocus(); QTest::keyClick(LeftHanded(), Qt::Key_Space); }},
+            {"Toggle", [&] { DoAccessibleAction(LeftHanded(), QAccessibleActionInterface::toggleAction()); }},
+        };
+        for (const Way& way : ways) {
+            qInfo("%s", way.name);
+            way.act();
+            QVERIFY(LeftHanded()->isChecked());
+            COMPARE_ENTRY(workingConfig.buttons[0], mute);
+            COMPARE_ENTRY(workingConfig.buttons[1], leftClick5);
+            QCOMPARE(FirstCaption()->text(), QStringLiteral("Left Button"));
+            QCOMPARE(Row(1039)->text(), QStringLiteral("MUTE"));  // the row keeps its text
+            QCOMPARE(Row(1039)->accessibleDescription(), QStringLiteral("Left Button"));
+            QCOMPARE(Page().SelectedEntry(), 0);
+            CheckApplyFollowsRecords();
+            QVERIFY(Apply()->isEnabled());
+            way.act();
+            QVERIFY(!LeftHanded()->isChecked());
+            COMPARE_ENTRY(workingConfig.buttons[1], mute);
+            COMPARE_ENTRY(workingConfig.buttons[0], leftClick5);
+            QCOMPARE(FirstCaption()->text(), QStringLiteral("Right Button"));
+            QCOMPARE(Page().SelectedEntry(), 1);
+            QVERIFY(!Apply()->isEnabled());
+            COMPARE_ENTRY(workingConfig.buttons[5], kCpiButtonEntry);
+        }
+        // The filters change places whatever the entries hold.
+        workingConfig.buttons[0].multiclickFilter = 10;
+        workingConfig.buttons[1].multiclickFilter = 5;
+        QTest::mouseClick(LeftHanded(), Qt::LeftButton);
+        COMPARE_ENTRY(workingConfig.buttons[0], muteWithFilter5);
+        COMPARE_ENTRY(workingConfig.buttons[1], leftClick10);
+        // Left-handed, the first row edits entry 0.
+        Choose(1039, command::kScrollDown);
+        COMPARE_ENTRY(workingConfig.buttons[0], (ButtonEntry{1, 255, 0, 0, 5}));
+        COMPARE_ENTRY(workingConfig.buttons[1], leftClick10);
+    }
+
+    void refreshKeepsRowsWithoutLabelAndFillsNothing() {
+        Start();
+        Choose(1041, command::kMute);  // the row shows MUTE
+        MouseConfig c = MouseRecord();
+        c.buttons[3] = {0, 3, 0, 0, 23};      // no label
+        c.buttons[2] = {5, 0, 0, 0, 22};      // a kind without labels
+        c.buttons[6] = {2, 0, 0, 0, 26};      // empty label, still shown
+        c.buttons[0] = {1, 255, 0, 0, 20};
+        c.buttons[1] = {0, 1, 0, 0, 21};      // left-handed
+        workingConfig = c;
+        Page().RefreshFromConfig();
+        QCOMPARE(Row(1041)->text(), QStringLiteral("MUTE"));
+        QCOMPARE(Row(1040)->text(), QStringLiteral("MIDDLE CLICK"));
+        QCOMPARE(Row(1043)->text(), QString());
+        QCOMPARE(Row(1039)->text(), QStringLiteral("SCROLL DOWN"));
+        QVERIFY(LeftHanded()->isChecked());
+        QVERIFY(workingConfig == c);  // ticking the box by refresh moved no entry
+        // Choosing with a dialog keeps the mode: the first row still edits entry 0.
+        WhenOpen<CKeyboard>([](CKeyboard* k) {
+            Control<QCheckBox>(k, rk::kAltCheck)->click();
+            Control<QPushButton>(k, rk::kOkButton)->click();
+        });
+        Choose(1039, command::kKeyboardKey);
+        QVERIFY(LeftHanded()->isChecked());
+        COMPARE_ENTRY(workingConfig.buttons[0], (ButtonEntry{2, 4, 0, 0, 20}));
+        QCOMPARE(Row(1039)->text(), QStringLiteral("Alt+"));
+    }
+
+    void keyCaptureConfirmed() {
+        Start();
+        bool seen = false;
+        WhenOpen<CKeyboard>([&](CKeyboard* k) {
+            seen = true;
+            QCOMPARE(k->windowTitle(), QStringLiteral("KEYBOARD KEY"));
+            auto* name = Control<QLabel>(k, rk::kKeyNameLabel);
+            QCOMPARE(name->text(), QString());
+            // Keys reach the capture whichever widget has them.
+            TypeKey(Control<QCheckBox>(k, rk::kWinCheck), Qt::Key_A, 38, 0x61);
+            QCOMPARE(name->text(), QStringLiteral("A"));
+            QCOMPARE(name->accessibleDescription(), QStringLiteral("A"));
+            QCOMPARE(k->capturedKey, std::uint16_t{0x41});
+            Control<QCheckBox>(k, rk::kShiftCheck)->click();
+            Control<QCheckBox>(k, rk::kCtrlCheck)->click();
+            QTest::mouseClick(Control<QPushButton>(k, rk::kOkButton), Qt::LeftButton);
+        });
+        Choose(1040, command::kKeyboardKey);
+        QVERIFY(seen);
+        // The row shows the dialog's own text; the record is EncodeKeyboardKey's.
+        QCOMPARE(Row(1040)->text(), QStringLiteral("Shift+CTRL+A"));
+        COMPARE_ENTRY(workingConfig.buttons[2], WithAction({0, 0, 0, 0, 22}, EncodeKeyboardKey(0x41, 3)));
+        QVERIFY(Apply()->isEnabled());
+        // The next refresh shows ActionLabel.
+        Page().RefreshFromConfig();
+        QCOMPARE(Row(1040)->text(), QStringLiteral("Shift+A"));
+
+        // Left Control alone: stored as its own bit and usage.
+        WhenOpen<CKeyboard>([](CKeyboard* k) {
+            SendKey(k, QEvent::KeyPress, Qt::Key_Control, 37, 0xFFE3);
+            SendKey(k, QEvent::KeyRelease, Qt::Key_Control, 37, 0xFFE3);
+            Control<QPushButton>(k, rk::kOkButton)->click();
+        });
+        Choose(1041, command::kKeyboardKey);
+        QCOMPARE(Row(1041)->text(), QStringLiteral("Left Control"));
+        COMPARE_ENTRY(workingConfig.buttons[3], (ButtonEntry{2, 1, 0xE0, 0, 23}));
+
+        // A chord: the last key released wins.
+        WhenOpen<CKeyboard>([](CKeyboard* k) {
+            QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : k;
+            SendKey(w, QEvent::KeyPress, Qt::Key_Shift, 62, 0xFFE2);
+            TypeKey(w, Qt::Key_A, 38, 0x41);
+            SendKey(w, QEvent::KeyRelease, Qt::Key_Shift, 62, 0xFFE2);
+            Control<QPushButton>(k, rk::kOkButton)->click();
+        });
+        Choose(1042, command::kKeyboardKey);
+        QCOMPARE(Row(1042)->text(), QStringLiteral("Right Shift"));
+        COMPARE_ENTRY(workingConfig.buttons[4], (ButtonEntry{2, 2, 0xE5, 0, 24}));
+        COMPARE_ENTRY(workingConfig.buttons[5], kCpiButtonEntry);
+    }
+
+    void keyCaptureCancelledOrEmptyChangesNothing() {
+        Start();
+        const MouseConfig before = workingConfig;
+        // Escape cancels; Enter before it neither closes nor confirms.
+        WhenOpen<CKeyboard>([](CKeyboard* k) {
+            QWidget* box = Control<QCheckBox>(k, rk::kShiftCheck);
+            box->setFocus();
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY(k->isVisible());
+            QCOMPARE(Control<QLabel>(k, rk::kKeyNameLabel)->text(), QStringLiteral("Enter"));
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        Choose(1040, command::kKeyboardKey);
+        // The close box cancels too.
+        WhenOpen<CKeyboard>([](CKeyboard* k) {
+            TypeKey(k, Qt::Key_B, 56, 0x62);
+            k->close();
+        });
+        Choose(1040, command::kKeyboardKey);
+        // OK with no key and no box: an empty result is no choice.
+        WhenOpen<CKeyboard>([](CKeyboard* k) { Control<QPushButton>(k, rk::kOkButton)->click(); });
+        Choose(1040, command::kKeyboardKey);
+        QVERIFY(workingConfig == before);
+        QCOMPARE(Row(1040)->text(), QStringLiteral("MIDDLE CLICK"));
+        QVERIFY(!Apply()->isEnabled());
+    }
+
+    void fixedCpiConfirmed() {
+        Start();
+        WhenOpen<CFixedCPI>([](CFixedCPI* f) {
+            namespace rf = res::fixed_cpi;
+            Control<QCheckBox>(f, rf::kXySettingsCheck)->click();
+            for (auto [id, text] : {std::pair{rf::kXEdit, "800"}, std::pair{rf::kYEdit, "1600"}}) {
+                auto* edit = Control<QLineEdit>(f, id);
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(text));
+                QTest::keyClick(edit, Qt::Key_Return);  // commits, whatever holds the focus
+            }
+            QTest::mouseClick(Control<QPushButton>(f, rf::kOkButton), Qt::LeftButton);
+        });
+        Choose(1039, command::kFixedCpi);
+        QCOMPARE(Row(1039)->text(), QStringLiteral("X: 800, Y: 1600"));
+        COMPARE_ENTRY(workingConfig.buttons[1], (ButtonEntry{12, 0, 800, 1600, 21}));
+        QVERIFY(Apply()->isEnabled());
+        // Equal axes read "CPI: %d".
+        WhenOpen<CFixedCPI>([](CFixedCPI* f) {
+            namespace rf = res::fixed_cpi;
+            auto* edit = Control<QLineEdit>(f, rf::kXEdit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("1600"));
+            QTest::keyClick(edit, Qt::Key_Return);  // unticked, Y follows
+            QTest::mouseClick(Control<QPushButton>(f, rf::kOkButton), Qt::LeftButton);
+        });
+        Choose(1042, command::kFixedCpi);
+        QCOMPARE(Row(1042)->text(), QStringLiteral("CPI: 1600"));
+        COMPARE_ENTRY(workingConfig.buttons[4], (ButtonEntry{12, 0, 1600, 1600, 24}));
+    }
+
+    void fixedCpiCancelled() {
+        Start();
+        const MouseConfig before = workingConfig;
+        WhenOpen<CFixedCPI>([](CFixedCPI* f) {
+            auto* edit = Control<QLineEdit>(f, res::fixed_cpi::kXEdit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("3000"));
+            QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        Choose(1041, command::kFixedCpi);
+        QVERIFY(workingConfig == before);
+        QCOMPARE(Row(1041)->text(), QStringLiteral("FORWARD"));
+        QVERIFY(!Apply()->isEnabled());
+    }
+
+    void remapThenApplyChangesTheStoredEntry() {
+        Start();
+        DemoControl view(*mouse);
+        auto* text = view.findChild<QPlainTextEdit*>();
+        QVERIFY(text);
+        constexpr int kBackEntryOffset = 55 + 7 * 4;
+        QCOMPARE(ViewBytes(text->toPlainText(), kBackEntryOffset, 7),
+                 (QStringList{"00", "08", "00", "00", "00", "00", "18"}));
+        WhenOpen<CKeyboard>([](CKeyboard* k) {
+            TypeKey(k, Qt::Key_F13, 191, 0xFFCA);
+            Control<QCheckBox>(k, rk::kCtrlCheck)->click();
+            Control<QPushButton>(k, rk::kOkButton)->click();
+        });
+        Choose(1042, command::kKeyboardKey);
+        QCOMPARE(Row(1042)->text(), QStringLiteral("CTRL+F13"));
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QVERIFY(!Apply()->isEnabled());
+        // Keyboard key, Ctrl, usage 0x68 (F13's own), filter kept; the view looks once a second.
+        QTRY_COMPARE_WITH_TIMEOUT(ViewBytes(text->toPlainText(), kBackEntryOffset, 7),
+                                  (QStringList{"02", "01", "68", "00", "00", "00", "18"}), 5000);
+    }
+};
+
+// The capture dialog by itself: its boxes, and the capture's life.
+class KeyboardDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxesReactToClickSpaceAndToggle() {
+        struct Box {
+            int id;
+            std::uint8_t bit;
+            const char* prefix;
+        };
+        const Box boxes[] = {{rk::kShiftCheck, 2, "Shift+"}, {rk::kCtrlCheck, 1, "CTRL+"},
+                             {rk::kWinCheck, 8, "Win+"}, {rk::kAltCheck, 4, "Alt+"}};
+        for (const Box& b : boxes) {
+            for (int way = 0; way < 3; ++way) {
+                CKeyboard k(nullptr);
+                k.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&k));
+                auto* box = Control<QCheckBox>(&k, b.id);
+                QVERIFY(!box->isChecked());
+                if (way == 0) QTest::mouseClick(box, Qt::LeftButton);
+                if (way == 1) { box->setFocus(); QTest::keyClick(box, Qt::Key_Space); }
+                if (way == 2) DoAccessibleAction(box, QAccessibleActionInterface::toggleAction());
+                QVERIFY(box->isChecked());
+                Control<QPushButton>(&k, rk::kOkButton)->click();
+                QCOMPARE(k.result(), int(QDialog::Accepted));
+                QCOMPARE(k.modifierBits, b.bit);
+                // Space is a key like any other: it is captured as well.
+                const QString key = way == 1 ? QStringLiteral("Space") : QString();
+                QCOMPARE(k.resultText, QString::fromLatin1(b.prefix) + key);
+            }
+        }
+        // All four, in their fixed order.
+        CKeyboard k(nullptr);
+        k.show();
+        for (const Box& b : boxes) Control<QCheckBox>(&k, b.id)->click();
+        TypeKey(&k, Qt::Key_A, 38, 0x61);
+        Control<QPushButton>(&k, rk::kOkButton)->click();
+        QCOMPARE(k.resultText, QStringLiteral("Shift+CTRL+Win+Alt+A"));
+        QCOMPARE(k.modifierBits, std::uint8_t{15});
+    }
+
+    void capturesEveryKeyOfTheApplicationWithoutAGrab() {
+        QWidget other;  // another window of this application
+        other.show();
+        CKeyboard k(nullptr);
+        k.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&k));
+        // No keyboard grab: keys typed into other programs never come here.
+        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+        struct Key {
+            int qtKey;
+            quint32 scan, sym;
+            const char* name;
+        };
+        const Key keys[] = {
+            {Qt::Key_Tab, 23, 0xFF09, "Tab"},         {Qt::Key_Super_L, 133, 0xFFEB, "Left Window"},
+            {Qt::Key_Super_R, 134, 0xFFEC, "Right Window"}, {Qt::Key_Alt, 108, 0xFFEA, "Right Alt"},
+            {Qt::Key_Enter, 104, 0xFF8D, "Enter"},     {Qt::Key_Plus, 86, 0xFFAB, "+"},
+            {Qt::Key_VolumeMute, 121, 0x1008FF12, ""},
+        };
+        for (const Key& key : keys) {
+            TypeKey(&other, key.qtKey, key.scan, key.sym);
+            QCOMPARE(Control<QLabel>(&k, rk::kKeyNameLabel)->text(), QString::fromLatin1(key.name));
+        }
+        QCOMPARE(k.capturedKey, std::uint16_t{0xAD});  // a key without a name is still captured
+        QVERIFY(k.isVisible());
+    }
+
+    void captureEndsHoweverTheDialogCloses() {
+        const std::function<void(CKeyboard&)> ways[] = {
+            [](CKeyboard& k) { Control<QPushButton>(&k, rk::kOkButton)->click(); },
+            [](CKeyboard& k) { QTest::keyClick(&k, Qt::Key_Escape); },
+            [](CKeyboard& k) { k.close(); },
+            [](CKeyboard& k) { k.reject(); },
+        };
+        QWidget other;
+        other.show();
+        for (const auto& close : ways) {
+            CKeyboard k(nullptr);
+            k.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&k));
+            TypeKey(&k, Qt::Key_Q, 24, 0x71);
+            close(k);
+            QVERIFY(!k.isVisible());
+            const QString shown = Control<QLabel>(&k, rk::kKeyNameLabel)->text();
+            const std::uint16_t captured = k.capturedKey;
+            TypeKey(&other, Qt::Key_Z, 52, 0x7A);
+            TypeKey(&k, Qt::Key_X, 53, 0x78);
+            QCOMPARE(k.capturedKey, captured);
+            QCOMPARE(Control<QLabel>(&k, rk::kKeyNameLabel)->text(), shown);
+        }
+        // A dialog destroyed while open stops capturing too.
+        auto k = std::make_unique<CKeyboard>(nullptr);
+        k->show();
+        k.reset();
+        TypeKey(&other, Qt::Key_Z, 52, 0x7A);  // would reach a dead filter
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        ButtonMappingTest page;
+        status |= QTest::qExec(&page, argc, argv);
+    }
+    {
+        KeyboardDialogTest dialog;
+        status |= QTest::qExec(&dialog, argc, argv);
+    }
+    return status;
+}
+
+#include "ButtonMappingTest.moc"
