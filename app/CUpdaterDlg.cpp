@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QTabBar>
 #include <QWindow>
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "pages/basic/CSensorDlg.h"
 #include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
+#include "platform/NumberText.h"
 #include "platform/Pause.h"
 #include "res/DialogTemplates.h"
 
@@ -33,11 +36,42 @@ namespace {
 using namespace res::main_window;
 using platform::Control;
 
-constexpr double kSoftwareVersion = 1.11;
+constexpr std::uint32_t kSoftwareVersionHundredths = 111;  // V1.11
 const char* const kTabTexts[] = {"  Basic Settings  ", "  Advanced Settings  ", "  Button Mapping  "};
 
 // The controls of each page that need the mouse. Labels, hidden controls and
 // "Glass Mode" are not among them.
+// What a user sees over the window while permission to the mouse is denied.
+// The advice follows where the rule is: udev reads /usr/lib, /lib and /etc by
+// itself; a rule installed under another prefix needs a copy in /etc.
+QString AccessDeniedTip(const std::string& node) {
+    const QString rule = QStringLiteral(BREVIN_UDEV_RULE_PATH);
+    const bool installed = QFileInfo::exists(rule);
+    const bool active = installed && (rule.startsWith(QLatin1String("/usr/lib/udev/rules.d/")) ||
+                                      rule.startsWith(QLatin1String("/lib/udev/rules.d/")) ||
+                                      rule.startsWith(QLatin1String("/etc/udev/rules.d/")));
+    QString tip = QStringLiteral("No access to the mouse.\n"
+                                 "It is plugged in, but this user may not open %1.\n\n")
+                      .arg(QString::fromStdString(node));
+    if (active) {
+        tip += QStringLiteral("The udev rule that grants access is installed\n(%1):\n"
+                              "unplug the mouse and plug it in again.")
+                   .arg(rule);
+    } else if (installed) {
+        tip += QStringLiteral("Install the udev rule that grants access, then unplug\n"
+                              "the mouse and plug it in again:\n"
+                              "    sudo cp %1 /etc/udev/rules.d/")
+                   .arg(rule);
+    } else {
+        tip += QStringLiteral("Copy the udev rule %1 that comes with\n"
+                              "the tool into /etc/udev/rules.d/, then unplug the mouse\n"
+                              "and plug it in again.")
+                   .arg(QFileInfo(rule).fileName());
+    }
+    return tip +
+           QStringLiteral("\n\nThe rule grants access to the user logged in at this computer.");
+}
+
 std::vector<int> AdvancedGroup() {
     using namespace res::advanced;
     std::vector<int> ids{kMotionSyncCheck, kPollingRateCombo, kSlamclickFilterCheck,
@@ -112,9 +146,11 @@ void CUpdaterDlg::OnInitDialog() {
     SetUpTabsAndPages();
     SetDefaultConfig(workingConfig);
     SetDefaultConfig(appliedConfig);
-    // Tool tips are always on in Qt; the controls carry none of their own.
+    // Tool tips are always on in Qt; the window has one only while access to
+    // the mouse is denied (UpdateAccessToolTips).
 
     FindDevice(kProductId);  // the reads below fail by themselves without a mouse
+    UpdateAccessToolTips();
     FirmwareVersionReply reply;
     if (ReadFirmwareVersion(reply) == kResultOk) {
         EnableDeviceControls(true);
@@ -140,6 +176,7 @@ void CUpdaterDlg::OnDeviceChange(DeviceChange change, const std::string& path) {
 }
 
 void CUpdaterDlg::OnDeviceRemoval() {
+    setToolTip(QString());  // a mouse denied to us is gone too; arrival tells again
     if (!deviceConnected) return;
     // The handle stays until the next discovery; the listener's reads fail
     // until the next arrival replaces it. Records and pages keep their content.
@@ -156,6 +193,7 @@ void CUpdaterDlg::OnDeviceArrival() {
     EnableDeviceControls(true);
     apply_->setEnabled(false);
     FindDevice(kProductId);  // the reads below fail by themselves without a mouse
+    UpdateAccessToolTips();
     for (int round = 0; round < 5; ++round) {
         FirmwareVersionReply reply;
         if (ReadFirmwareVersion(reply) == kResultOk) {
@@ -196,7 +234,8 @@ void CUpdaterDlg::OnDeviceNotice(std::uint8_t type, std::uint8_t value) {
 }
 
 void CUpdaterDlg::SetUpTabsAndPages() {
-    softwareVersion_->setText(QString::asprintf("V%.2f", kSoftwareVersion));
+    softwareVersion_->setText(
+        QString::fromStdString(platform::FormatVersionText(kSoftwareVersionHundredths)));
     for (const char* text : kTabTexts) tabs_->addTab(QString::fromUtf8(text));
 
     basicPage_ = new CSensorDlg(this);
@@ -239,6 +278,12 @@ void CUpdaterDlg::EnableDeviceControls(bool enable) {
     EnableIds(buttonPage_, ButtonGroup(), enable);
 }
 
+void CUpdaterDlg::UpdateAccessToolTips() {
+    // Set on the window, so that it shows over every control without a tip of
+    // its own, the disabled ones included.
+    setToolTip(accessDeniedPath.empty() ? QString() : AccessDeniedTip(accessDeniedPath));
+}
+
 void CUpdaterDlg::UpdateApplyButton() {
     // Compared by their encoded images, bytes 0..113, never field by field.
     std::array<std::uint8_t, 114> working{}, applied{};
@@ -251,7 +296,9 @@ void CUpdaterDlg::OnApply() {
     if (applyInProgress) return;
     applyInProgress = true;
     ReleaseDevice();
-    if (!FindDevice(kProductId)) {
+    const bool found = FindDevice(kProductId);
+    UpdateAccessToolTips();
+    if (!found) {
         applyInProgress = false;
         return;
     }
@@ -272,7 +319,9 @@ void CUpdaterDlg::OnApply() {
 
 void CUpdaterDlg::OnFactoryReset() {
     ReleaseDevice();
-    if (!FindDevice(kProductId)) return;
+    const bool found = FindDevice(kProductId);
+    UpdateAccessToolTips();
+    if (!found) return;
     ResetToFactoryDefaults();
     SetDefaultConfig(workingConfig);
     SetDefaultConfig(appliedConfig);

@@ -34,6 +34,11 @@ public:
     void OnApply();
     void OnFactoryReset();
 
+    // After each discovery: while the mouse is there but this user may not
+    // open it, the window's tool tips say so and how to install the udev rule;
+    // otherwise the window has none; a removal of the mouse takes the tip away.
+    // No message box: device failures show none.
+    void UpdateAccessToolTips();
     // Arrival and removal of a HID device; events of other devices are ignored.
     void OnDeviceChange(DeviceChange change, const std::string& path);
     // Stops the running listener and starts one on the mouse's notice

@@ -1,11 +1,10 @@
 #include "device/DeviceCommands.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "config/MouseConfig.h"
 #include "device/DeviceLink.h"
+#include "platform/NumberText.h"
 #include "platform/Pause.h"
 
 namespace {
@@ -83,14 +82,19 @@ void ResetToFactoryDefaults() {
 }
 
 std::string FormatFirmwareVersion(std::uint16_t version) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(version));
-    // Leading decimal digits only; at most four, so it never passes 9999.
-    unsigned decimal = 0;
-    for (const char* p = hex; *p >= '0' && *p <= '9'; ++p) decimal = decimal * 10 + unsigned(*p - '0');
-    decimal %= 65536;
-    const float value = static_cast<float>(decimal) / 100.0f;
-    char text[16];
-    std::snprintf(text, sizeof text, "V%.2f", static_cast<double>(value));
-    return text;
+    // The hexadecimal digits of the number, without leading zeros, read as a
+    // decimal number up to the first digit above 9. At most four digits, so the
+    // value never passes 9999 and needs no reduction modulo 65536.
+    std::uint32_t decimal = 0;
+    bool leadingZero = true;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const std::uint32_t digit = (version >> shift) & 0xFu;
+        if (leadingZero && digit == 0 && shift > 0) continue;
+        leadingZero = false;
+        if (digit > 9) break;
+        decimal = decimal * 10 + digit;
+    }
+    // From the integer, never through printf: the desktop's locale must not
+    // turn the point into a comma.
+    return platform::FormatVersionText(decimal);
 }

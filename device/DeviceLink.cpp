@@ -9,6 +9,7 @@
 hid_device* deviceHandle = nullptr;
 bool deviceConnected = false;
 CMyCriticalSection deviceLock;
+std::string accessDeniedPath;
 
 namespace hid_io {
 
@@ -74,19 +75,27 @@ void ReleaseDevice() {
 
 bool FindDevice(std::uint16_t productId) {
     ReleaseDevice();
+    accessDeniedPath.clear();
     hid_device_info* list = hid_enumerate(kVendorId, productId);
     for (hid_device_info* info = list; info != nullptr; info = info->next) {
         deviceConnected = false;
         if (info->vendor_id != kVendorId || info->product_id != productId) continue;
         if (info->usage_page != kConfigUsagePage || info->usage != kConfigUsage) continue;
         // A collection that cannot be opened (held exclusively) is skipped.
+        errno = 0;
         hid_device* dev = hid_open_path(info->path);
-        if (dev == nullptr) continue;
+        if (dev == nullptr) {
+            // hidapi leaves the errno of its open(2) of the hidraw node.
+            const bool denied = errno == EACCES || errno == EPERM;
+            if (denied && accessDeniedPath.empty()) accessDeniedPath = info->path;
+            continue;
+        }
         deviceHandle = dev;
         deviceConnected = true;
         break;
     }
     hid_free_enumeration(list);
+    if (deviceConnected) accessDeniedPath.clear();  // another match could be opened
     return deviceConnected;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 #include <hidapi.h>
 
@@ -48,6 +49,10 @@ private:
 extern hid_device* deviceHandle;   // open configuration collection, or null
 extern bool deviceConnected;       // last discovery found the mouse, no removal since
 extern CMyCriticalSection deviceLock;
+// The node of the configuration collection that the last discovery found but
+// was not allowed to open (no udev rule grants this user access); empty when
+// the mouse was opened, was absent, or failed to open for another reason.
+extern std::string accessDeniedPath;
 
 // Releases the held handle (if any) and clears deviceConnected.
 void ReleaseDevice();
@@ -55,6 +60,7 @@ void ReleaseDevice();
 // Releases the held handle and opens the first collection of the mouse with
 // `productId` whose usage page and usage are those of the configuration
 // collection. Returns true and sets deviceHandle and deviceConnected when found.
+// Sets accessDeniedPath when the collection was there but permission was denied.
 bool FindDevice(std::uint16_t productId);
 
 // Sends the whole feature report in `buffer` (byte 0 = report ID, `length`

@@ -1,5 +1,7 @@
 #include "platform/DialogBuilder.h"
 
+#include "res/DialogCaptions.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -108,6 +110,27 @@ QWidget* MakeControl(QWidget* host, const res::ControlTemplate& c, const QRect& 
     return nullptr;
 }
 
+// Gives each captioned control its caption label as buddy, the label relation
+// that screen readers follow. `widgets` holds the widget of each template
+// control, in template order.
+void LinkCaptions(QWidget* host, const res::DialogTemplate& dialog,
+                  const std::vector<QWidget*>& widgets) {
+    const std::vector<res::CaptionLink>& links = res::Captions(dialog.id);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        // The n-th link of a caption text takes the n-th label with that text.
+        std::size_t wanted = 0;
+        for (std::size_t j = 0; j < i; ++j) wanted += links[j].caption == links[i].caption;
+        QLabel* caption = nullptr;
+        for (std::size_t k = 0; k < dialog.controls.size() && caption == nullptr; ++k) {
+            const res::ControlTemplate& c = dialog.controls[k];
+            if (c.kind != res::ControlKind::Label || c.text != links[i].caption) continue;
+            if (wanted-- == 0) caption = qobject_cast<QLabel*>(widgets[k]);
+        }
+        QWidget* control = FindControl(host, links[i].controlId);
+        if (caption != nullptr && control != nullptr) caption->setBuddy(control);
+    }
+}
+
 // Combo boxes and tab bars take their own height: a combo's template height is
 // its open list, a tab control's the bar plus its pages.
 QRect FieldRect(QWidget* w, QRect rect) {
@@ -148,12 +171,17 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
     const DialogBaseUnits base = BaseUnitsFor(font);
 
     std::vector<QWidget*> tabChain;
+    std::vector<QWidget*> widgets;
     for (const res::ControlTemplate& c : dialog.controls) {
         const QRect rect = ToPixels(c.rect, base);
         QWidget* w = MakeControl(host, c, rect);
+        widgets.push_back(w);
         if (c.id != res::kNoId) w->setObjectName(ControlObjectName(c.id));
         w->setGeometry(FieldRect(w, rect));
-        if (c.text.empty() && !c.accessibleName.empty()) w->setAccessibleName(Text(c.accessibleName));
+        // A label's text is what a screen reader must read, a value included
+        // ("V1.11"): a name would hide it.
+        if (c.text.empty() && !c.accessibleName.empty() && c.kind != res::ControlKind::Label)
+            w->setAccessibleName(Text(c.accessibleName));
         if (c.style & res::kHidden) w->hide();
         if (!(c.style & res::kTabStop) && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocusPolicy(Qt::ClickFocus);
@@ -163,6 +191,7 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
     for (std::size_t i = 1; i < tabChain.size(); ++i) {
         QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
     }
+    LinkCaptions(host, dialog, widgets);
 }
 
 QString ControlObjectName(int id) {

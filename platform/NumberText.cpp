@@ -24,4 +24,14 @@ std::optional<std::int32_t> ParseLeadingInt32(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+std::string FormatVersionText(std::uint32_t hundredths) {
+    const std::uint32_t fraction = hundredths % 100;
+    std::string text = "V";
+    text += std::to_string(hundredths / 100);
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    text += static_cast<char>('0' + fraction % 10);
+    return text;
+}
+
 }  // namespace platform

@@ -12,9 +12,9 @@ ControlTemplate Group(int id, std::string_view text, UnitRect r) {
     return {id, ControlKind::GroupBox, text, r, kNoStyle, {}, {}};
 }
 
-ControlTemplate Label(int id, std::string_view text, UnitRect r, unsigned extra = kNoStyle,
-                      std::string_view accessibleName = {}) {
-    return {id, ControlKind::Label, text, r, extra, accessibleName, {}};
+// A label is read by its text, a shown value included; it takes no name.
+ControlTemplate Label(int id, std::string_view text, UnitRect r, unsigned extra = kNoStyle) {
+    return {id, ControlKind::Label, text, r, extra, {}, {}};
 }
 
 ControlTemplate Button(int id, std::string_view text, UnitRect r, unsigned extra = kNoStyle) {
@@ -59,9 +59,9 @@ DialogTemplate MainWindow() {
         {
             Group(kNoId, "Info", {13, 7, 419, 69}),
             Label(1065, "Firmware Version :", {22, 25, 62, 12}),
-            Label(1027, "", {87, 26, 42, 12}, kNoStyle, "Firmware Version"),
+            Label(1027, "", {87, 26, 42, 12}),
             Label(kNoId, "Software Version :", {22, 46, 62, 12}),
-            Label(1029, "", {87, 47, 42, 12}, kNoStyle, "Software Version"),
+            Label(1029, "", {87, 47, 42, 12}),
             Button(1039, "Factory Reset", {368, 53, 54, 14}),
             {1060, ControlKind::TabControl, {}, {12, 88, 420, 308},
              kTabStop | kBorder | kTabButtons | kMultiLine, "Settings pages", {}},
@@ -215,7 +215,7 @@ DialogTemplate KeyboardKey() {
         241, 143, "MS Shell Dlg", 8,
         {
             Label(kNoId, "Enter a key:", {31, 30, 39, 8}),
-            Label(1074, "", {76, 29, 62, 12}, kCentred, "Key name"),
+            Label(1074, "", {76, 29, 62, 12}, kCentred),
             Check(1075, "SHIFT", {32, 68, 35, 10}),
             Check(1076, "CTRL", {78, 68, 32, 10}),
             Check(1077, "WIN", {125, 68, 30, 10}),

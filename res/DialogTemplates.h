@@ -66,7 +66,8 @@ struct ControlTemplate {
     std::string_view text;  // UTF-8, exactly as shown
     UnitRect rect;
     unsigned style;
-    // Name for assistive tools, given to controls that have no text of their own.
+    // Name for assistive tools, given to controls that have no text of their
+    // own; never to labels, which are read by their text.
     std::string_view accessibleName;
     std::vector<std::string_view> items;  // combo box entries, in list order
 };

@@ -7,7 +7,9 @@ packages=(
   libhidapi-dev libudev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool fonts-dejavu-core
-  clang-14 libclang-rt-14-dev
+  locales  # a comma-decimal locale for the tests
+  dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
+  clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer)
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -16,4 +18,11 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# A locale that writes decimals with a comma: the tests check that the tool's
+# texts keep their point under it.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen
 fi

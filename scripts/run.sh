@@ -7,6 +7,6 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 if [ "${1:-}" = "--demo" ]; then
-  exec ./build/app/brevin-config-demo
+  exec ./build/app/brevin-config-demo "${@:2}"  # e.g. --no-access
 fi
 exec ./build/app/brevin-config

@@ -91,3 +91,30 @@ if [ -n "$control" ]; then
   import -window "$control" "$out/demo-control-after-apply.png"
 fi
 ls -1 "$out"
+
+# The tool tip while the mouse is there but this user may not open it.
+kill "$demo" 2>/dev/null || true
+wait "$demo" 2>/dev/null || true
+./build/app/brevin-config-demo --no-access &
+demo=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name "Configuration Tool" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the main window did not appear (no access)" >&2; exit 1; }
+control=$(xdotool search --name "Virtual mouse" | head -n 1 || true)
+[ -n "$control" ] && xdotool windowmove "$control" 900 600
+sleep 1
+xdotool windowmove "$window" 0 0
+# Qt shows tool tips in the active window only.
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.5
+# Rest the pointer on the (disabled) LOD list until the tip shows.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" $((WIDTH / 4)) $((HEIGHT * 29 / 100))
+sleep 0.3
+xdotool mousemove --window "$window" $((WIDTH / 4 + 2)) $((HEIGHT * 29 / 100 + 2))
+sleep 2.5
+import -window root -crop "${WIDTH}x${HEIGHT}+0+0" "$out/access-denied-tooltip.png"
+ls -1 "$out"/access-denied-tooltip.png

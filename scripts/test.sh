@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test headless: once in a
 # plain build, the Qt-free core under ThreadSanitizer, and everything under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; last, the Debian package is
+# built, installed, started, closed and removed (scripts/package-check.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -25,6 +26,8 @@ export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure -L unit
 # Leaks inside the system's font and display libraries are not ours to fix.
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L widget
+
+bash scripts/package-check.sh
 
 # The fuzz targets, a bounded time each (their own clang build in build-fuzz).
 bash scripts/fuzz.sh

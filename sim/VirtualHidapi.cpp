@@ -136,7 +136,7 @@ HID_API_EXPORT hid_device* HID_API_CALL hid_open_path(const char* path) {
             if (setup.sharedVendorPath && c != Collection::StandardMouse) openable = true;
             if (!openable) {
                 Record(Op::Open, path, nullptr, 0, -1);
-                errno = EACCES;
+                errno = setup.openError;
                 return nullptr;
             }
             auto* dev = new hid_device_;

@@ -3,6 +3,7 @@
 // call that reached it, stamped with the clock time.
 #pragma once
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -36,6 +37,7 @@ struct Scenario {
                                   Collection::Notice};
     bool sharedVendorPath = false;  // config and notice collections on one hidraw node
     std::vector<Collection> unopenable{Collection::StandardMouse};
+    int openError = EACCES;  // errno of a failed open of an unopenable collection
     // Firmware state.
     std::uint16_t firmwareVersion = 0x0111;
     ConfigBlock block = FactoryBlock();

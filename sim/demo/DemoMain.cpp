@@ -5,9 +5,14 @@
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
 
+// --no-access: the mouse is there, but this user may not open it (no udev rule).
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    sim::VirtualMouse& mouse = sim::World::AddMouse();
+    sim::Scenario scenario;
+    if (QApplication::arguments().contains(QStringLiteral("--no-access")))
+        scenario.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
+                               sim::Collection::Notice};
+    sim::VirtualMouse& mouse = sim::World::AddMouse(scenario);
     CUpdaterApp app;
     DemoControl control(mouse);
     return app.Run([&control] {

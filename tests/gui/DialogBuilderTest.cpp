@@ -12,8 +12,12 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QtTest>
+#include <map>
+#include <string_view>
+#include <QAccessible>
 
 #include "platform/DialogBuilder.h"
+#include "res/DialogCaptions.h"
 #include "res/DialogTemplates.h"
 
 using platform::Control;
@@ -50,6 +54,8 @@ private slots:
     void tabControlIsABarOverAPageArea();
     void combosAndEdits();
     void hiddenControlsStayHidden();
+    void screenReadersReadValuesAndCaptions_data();
+    void screenReadersReadValuesAndCaptions();
 };
 
 void DialogBuilderTest::everyTemplate_data() {
@@ -72,7 +78,7 @@ void DialogBuilderTest::everyTemplate() {
         ids.insert(c.id);
         QWidget* w = FindControl(&host, c.id);
         QVERIFY2(w, qPrintable(QString("control %1 not found").arg(c.id)));
-        if (c.text.empty()) {
+        if (c.text.empty() && c.kind != res::ControlKind::Label) {
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(QString("%1 unnamed").arg(c.id)));
             QVERIFY2(!names.contains(w->accessibleName()),
                      qPrintable(QString("%1 shares its name").arg(c.id)));
@@ -90,9 +96,10 @@ void DialogBuilderTest::transcription_data() {
     QTest::addColumn<int>("templateId");
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("text");  // shown text, or the accessible name
+    // Labels that show a value start empty and carry no name (the value is read).
     QTest::addColumn<QRect>("units");
 
-    QTest::newRow("102 firmware") << 102 << 1027 << "Firmware Version" << QRect(87, 26, 42, 12);
+    QTest::newRow("102 firmware") << 102 << 1027 << "" << QRect(87, 26, 42, 12);
     QTest::newRow("102 reset") << 102 << 1039 << "Factory Reset" << QRect(368, 53, 54, 14);
     QTest::newRow("102 apply") << 102 << 1043 << "APPLY" << QRect(372, 410, 50, 14);
     QTest::newRow("135 stage 1 X") << 135 << 1029 << "CPI 1 X slider" << QRect(60, 66, 300, 15);
@@ -109,7 +116,7 @@ void DialogBuilderTest::transcription_data() {
     QTest::newRow("140 glass") << 140 << 1031 << "Glass Mode" << QRect(318, 23, 51, 10);
     QTest::newRow("150 Y edit") << 150 << 1079 << "Y value" << QRect(344, 69, 41, 14);
     QTest::newRow("150 OK") << 150 << 1039 << "OK" << QRect(336, 108, 50, 14);
-    QTest::newRow("152 key name") << 152 << 1074 << "Key name" << QRect(76, 29, 62, 12);
+    QTest::newRow("152 key name") << 152 << 1074 << "" << QRect(76, 29, 62, 12);
     QTest::newRow("152 alt") << 152 << 1078 << "ALT" << QRect(174, 68, 28, 10);
 }
 
@@ -223,6 +230,70 @@ void DialogBuilderTest::hiddenControlsStayHidden() {
     QVERIFY(FindControl(&host, res::basic::kApplyCpiButton)->isHidden());
     QVERIFY(FindControl(&host, res::basic::kSurfaceCalibrationButton)->isHidden());
     QVERIFY(FindControl(&host, res::basic::kStageCountCombo)->isVisible());
+}
+
+void DialogBuilderTest::screenReadersReadValuesAndCaptions_data() {
+    everyTemplate_data();
+}
+
+namespace {
+
+// The accessible objects that `w` names as its captions (label relation).
+QStringList CaptionsOf(QWidget* w) {
+    QStringList captions;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (iface == nullptr) return captions;
+    for (const auto& [other, relation] : iface->relations(QAccessible::Label))
+        captions << other->text(QAccessible::Name);
+    return captions;
+}
+
+}  // namespace
+
+// What a screen reader gets: a label reads as its text, a shown value
+// included, and every captioned control reaches its caption through the label
+// relation. Combo boxes and sliders all have one: on Linux a combo box reads
+// as its current text ("OFF", "1000Hz"), so the caption is its only name.
+void DialogBuilderTest::screenReadersReadValuesAndCaptions() {
+    QFETCH(int, templateId);
+    const res::DialogTemplate& dialog = res::Template(templateId);
+    QWidget host;
+    platform::BuildControls(&host, dialog);
+
+    for (QLabel* label : host.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) label->setText(QStringLiteral("V9.99"));  // a value shown
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), label->text());
+    }
+
+    std::map<std::string_view, int> seen;
+    for (const res::CaptionLink& link : res::Captions(templateId)) {
+        const QString caption =
+            QString::fromUtf8(link.caption.data(), qsizetype(link.caption.size()));
+        QWidget* control = FindControl(&host, link.controlId);
+        QVERIFY2(control, qPrintable(QString("no control %1").arg(link.controlId)));
+        QCOMPARE(CaptionsOf(control), QStringList{caption});
+        // The n-th link of a text names the n-th label of that text.
+        int nth = seen[link.caption]++;
+        QLabel* label = nullptr;
+        for (QLabel* l : host.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (l->text() == caption && nth-- == 0) label = l;
+        QVERIFY(label);
+        QCOMPARE(label->buddy(), control);
+        // A caption stands just left of its control (within 30 dialog units), on its row.
+        const QRect c = control->geometry(), l = label->geometry();
+        const int near = Pixels(dialog, {0, 0, 30, 0}).width();
+        QVERIFY2(l.right() < c.left() && c.left() - l.right() < near &&
+                     l.center().y() >= c.top() && l.center().y() <= c.bottom(),
+                 qPrintable(caption + " is not beside " + control->objectName()));
+    }
+
+    QList<QWidget*> mustHaveCaption;
+    for (QComboBox* combo : host.findChildren<QComboBox*>()) mustHaveCaption << combo;
+    for (QSlider* slider : host.findChildren<QSlider*>()) mustHaveCaption << slider;
+    for (QWidget* w : mustHaveCaption)
+        QVERIFY2(CaptionsOf(w).size() == 1, qPrintable(w->objectName() + " has no caption"));
 }
 
 QTEST_MAIN(DialogBuilderTest)

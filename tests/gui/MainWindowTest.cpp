@@ -9,6 +9,12 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QTimer>
+#include <csignal>
+#include <QMessageBox>
+#include <QToolTip>
+#include <QAccessible>
+#include <clocale>
 #include <cerrno>
 #include <memory>
 
@@ -152,6 +158,103 @@ private slots:
         for (QWidget* w : GroupSample()) QVERIFY(!w->isEnabled());
         QVERIFY(workingConfig == Decoded(s.block));
         QVERIFY(appliedConfig == Decoded(s.block));
+    }
+
+    // On a desktop whose locale writes decimals with a comma (QApplication hands
+    // the environment's locale to the C library) both versions keep their
+    // point, and a screen reader reads each one with its caption.
+    void versionsUnderACommaLocaleReachScreenReaders() {
+        const QByteArray savedLocale = std::setlocale(LC_ALL, nullptr);
+        QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr,
+                 "the locale de_DE.UTF-8 is missing; scripts/install-deps.sh generates it");
+        const auto restore = qScopeGuard([&] { std::setlocale(LC_ALL, savedLocale.constData()); });
+        QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
+        sim::Scenario s;
+        s.firmwareVersion = 0x1203;
+        Start(true, s);
+        const struct {
+            int id;
+            QString caption, text;
+        } versions[] = {{mw::kFirmwareVersionLabel, "Firmware Version :", "V12.03"},
+                        {mw::kSoftwareVersionLabel, "Software Version :", "V1.11"}};
+        for (const auto& v : versions) {
+            auto* label = Control<QLabel>(dlg.get(), v.id);
+            QCOMPARE(label->text(), v.text);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), v.text);
+            const auto captions = iface->relations(QAccessible::Label);
+            QCOMPARE(captions.size(), 1);
+            QCOMPARE(captions[0].first->text(QAccessible::Name), v.caption);
+        }
+        // The combos of the pages, which read as their current text, reach
+        // their captions the same way.
+        using namespace res::advanced;
+        for (int id : {kPollingRateCombo, kLeftSpdtCombo, kRightSpdtCombo}) {
+            const auto captions = QAccessible::queryAccessibleInterface(
+                FindControl(&dlg->AdvancedPage(), id))->relations(QAccessible::Label);
+            QCOMPARE(captions.size(), 1);
+            QCOMPARE(captions[0].first->text(QAccessible::Name),
+                     id == kPollingRateCombo ? QString("Polling Rate") : QString("SPDT:"));
+        }
+    }
+
+    // A mouse this user may not open (no udev rule): no message box, the window
+    // looks as without a mouse, and its tool tip, over any control (disabled
+    // ones included), names the node and tells how to install the rule. The
+    // next discovery that opens the mouse takes the tip away.
+    void accessDeniedShowsInTheToolTips() {
+        sim::Scenario s;
+        s.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
+                        sim::Collection::Notice};
+        Start(true, s);
+        QCOMPARE(FirmwareText(), QString());
+        for (QWidget* w : GroupSample()) QVERIFY(!w->isEnabled());
+        const QString tip = dlg->toolTip();
+        QVERIFY2(tip.contains(QString::fromStdString(mouse->PathOf(sim::Collection::Config))),
+                 qPrintable(tip));
+        QVERIFY2(tip.contains(QLatin1String("70-brevin-mouse.rules")), qPrintable(tip));
+        QVERIFY2(tip.contains(QLatin1String("plug it in again")), qPrintable(tip));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<QMessageBox*>(w));
+
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        for (QWidget* over : {static_cast<QWidget*>(FactoryReset()), FindControl(&dlg->BasicPage(),
+                                                                  res::basic::kStageCountCombo)}) {
+            const QPoint at = over->rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, over->mapToGlobal(at));
+            QApplication::sendEvent(over, &help);
+            QTRY_COMPARE(QToolTip::text(), tip);
+            QToolTip::hideText();
+        }
+
+        // Without the rule's cause (another failure to open) there is no tip.
+        mouse->Script([](sim::Scenario& m) { m.openError = EBUSY; });
+        dlg->OnFactoryReset();
+        QCOMPARE(dlg->toolTip(), QString());
+        mouse->Script([](sim::Scenario& m) { m.openError = EACCES; });
+        dlg->OnApply();
+        QCOMPARE(dlg->toolTip(), tip);
+        // Unplugged, the mouse is no longer there to be denied; plugged in
+        // again, the arrival's discovery finds it denied again.
+        const auto deliver = [] {
+            for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+        };
+        mouse->Unplug();
+        deliver();
+        QCOMPARE(dlg->toolTip(), QString());
+        mouse->Plug();
+        deliver();
+        QCOMPARE(dlg->toolTip(), tip);
+        // Access granted (the rule installed, the mouse plugged in again).
+        mouse->Script([](sim::Scenario& m) { m.unopenable = {sim::Collection::StandardMouse}; });
+        mouse->Unplug();
+        deliver();
+        mouse->Plug();
+        deliver();
+        QCOMPARE(dlg->toolTip(), QString());
+        QCOMPARE(FirmwareText(), QStringLiteral("V1.11"));
+        QVERIFY(FactoryReset()->isEnabled());
     }
 
     void tabsSwitchPagesAndKeepTheirState() {
@@ -313,6 +416,32 @@ private slots:
         const auto buttons = dlg->findChildren<QPushButton*>();
         QVERIFY(!buttons.isEmpty());
         for (QPushButton* b : buttons) QVERIFY(!b->autoDefault() && !b->isDefault());
+    }
+
+    // Logout (SIGTERM), Ctrl+C in a terminal (SIGINT) or a hang-up close the
+    // window as its close box would, and the run ends normally.
+    void terminationRequestClosesTheWindow() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", savedRuntime); });
+        sim::World::AddMouse();
+        for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+            CUpdaterApp app;
+            bool shown = false;
+            QTimer::singleShot(0, [&] {
+                shown = mainDialog != nullptr && mainDialog->isVisible();
+                ::raise(sig);
+            });
+            QCOMPARE(app.Run(), 0);
+            QVERIFY(shown);
+            QCOMPARE(mainDialog, nullptr);
+            // The lock is free again.
+            SingleInstanceLock next;
+            QCOMPARE(next.Acquire(CUpdaterApp::kInstanceLockName),
+                     SingleInstanceLock::State::Acquired);
+        }
     }
 
     void secondProcessEndsSilently() {

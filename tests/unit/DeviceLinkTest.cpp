@@ -59,6 +59,44 @@ TEST_F(DeviceLinkTest, FirstMatchWinsAndUnopenableCollectionsAreSkipped) {
     (void)second;
 }
 
+// A mouse whose node this user may not open (no udev rule yet) is reported
+// with its node, so that the window can say how to fix it; other failures to
+// open are not. Once access is granted, the next discovery clears the report.
+TEST_F(DeviceLinkTest, PermissionDeniedIsReportedWithTheNode) {
+    struct Case {
+        const char* name;
+        int error;
+        bool denied;
+    };
+    const Case cases[] = {
+        {"EACCES", EACCES, true}, {"EPERM", EPERM, true}, {"EBUSY", EBUSY, false},
+        {"ENOENT", ENOENT, false}, {"ENODEV", ENODEV, false},
+    };
+    for (const Case& c : cases) {
+        ResetTestWorld();
+        sim::Scenario s;
+        s.unopenable = {Collection::StandardMouse, Collection::Config, Collection::Notice};
+        s.openError = c.error;
+        sim::VirtualMouse& mouse = sim::World::AddMouse(s);
+        EXPECT_FALSE(FindDevice(kProductId)) << c.name;
+        EXPECT_EQ(deviceHandle, nullptr) << c.name;
+        EXPECT_EQ(accessDeniedPath, c.denied ? mouse.PathOf(Collection::Config) : "") << c.name;
+
+        mouse.Script(
+            [](sim::Scenario& granted) { granted.unopenable = {Collection::StandardMouse}; });
+        EXPECT_TRUE(FindDevice(kProductId)) << c.name;
+        EXPECT_EQ(accessDeniedPath, "") << c.name;
+    }
+    // A denied first mouse while a second one opens: nothing to report.
+    ResetTestWorld();
+    sim::Scenario locked;
+    locked.unopenable = {Collection::Config};
+    sim::World::AddMouse(locked);
+    sim::World::AddMouse();
+    EXPECT_TRUE(FindDevice(kProductId));
+    EXPECT_EQ(accessDeniedPath, "");
+}
+
 TEST_F(DeviceLinkTest, NoMouseMeansNoHandleAndNoIo) {
     sim::Scenario noConfig;
     noConfig.order = {Collection::StandardMouse, Collection::Notice};

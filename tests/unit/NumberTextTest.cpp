@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/NumberText.h"
 
@@ -42,6 +43,15 @@ TEST(ParseLeadingInt32, ReadsThePrefixAndSaturates) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::ParseLeadingInt32(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(FormatVersionText, PointAndTwoDecimals) {
+    const std::pair<std::uint32_t, std::string_view> cases[] = {
+        {0, "V0.00"}, {5, "V0.05"}, {50, "V0.50"}, {111, "V1.11"}, {9999, "V99.99"},
+        {123456, "V1234.56"},
+    };
+    for (const auto& [hundredths, text] : cases)
+        EXPECT_EQ(platform::FormatVersionText(hundredths), text) << hundredths;
 }
 
 }  // namespace
