@@ -5,10 +5,13 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libhidapi-dev libudev-dev
+  umockdev libumockdev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool fonts-dejavu-core
   locales  # a comma-decimal locale for the tests
   dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
+  # The full-width colon of "CPI Levels：" (U+FF1A), which DejaVu lacks.
+  fonts-wqy-microhei
   clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer)
 )
 missing=()

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Starts the demo under Xvfb and saves a PNG of the main window on each tab
-# (and one of the demo's control window) into screenshots/.
+# (and one of the demo's control window) into screenshots/, then the Basic page's
+# other states and the Fixed CPI dialog.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target brevin-config-demo
+cmake --build build --target brevin-config-demo brevin-page-shots
 out=screenshots
 mkdir -p "$out"
 
@@ -90,6 +91,8 @@ if [ -n "$control" ]; then
   sleep 1.5
   import -window "$control" "$out/demo-control-after-apply.png"
 fi
+# The Basic page with two rows and with separate axes, and the Fixed CPI dialog.
+./build/app/brevin-page-shots "$out" >/dev/null
 ls -1 "$out"
 
 # The tool tip while the mouse is there but this user may not open it.

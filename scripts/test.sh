@@ -26,6 +26,8 @@ export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure -L unit
 # Leaks inside the system's font and display libraries are not ours to fix.
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L widget
+# The real hidapi and libudev against the emulated mouse (sets its own ASAN_OPTIONS).
+ctest --test-dir build-asan --output-on-failure -L umockdev
 
 bash scripts/package-check.sh
 

@@ -141,8 +141,8 @@ std::vector<std::string> VirtualMouse::NodePaths() const {
     return out;
 }
 
-bool VirtualMouse::AliveLocked(int generation) {
-    if (calls_++ == scenario_.unplugAtCall && plugged_) {
+bool VirtualMouse::AliveLocked(int generation, bool counted) {
+    if (counted && calls_++ == scenario_.unplugAtCall && plugged_) {
         GoneLocked();
         for (Collection c : scenario_.order) World::AnnounceNode(false, SysfsPathOf(c));
     }
@@ -237,7 +237,7 @@ int VirtualMouse::FeatureGet(int generation, std::uint8_t* data, std::size_t len
 int VirtualMouse::ReadNotice(int generation, std::uint8_t* data, std::size_t length,
                              int timeoutMs) {
     std::unique_lock lock(mutex_);
-    if (!AliveLocked(generation)) {
+    if (!AliveLocked(generation, false)) {
         errno = EIO;
         return -1;
     }

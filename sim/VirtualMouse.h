@@ -46,7 +46,8 @@ struct Scenario {
     std::deque<Fault> getFaults;
     // Status byte of each successful reply, front first; when empty: 1 (done).
     std::deque<std::uint8_t> replyStatuses;
-    // The n-th (0-based) feature-report or read call finds the mouse unplugged.
+    // The n-th (0-based) feature-report call finds the mouse unplugged. Reads of
+    // notices do not count: the listener's thread makes them at its own pace.
     int unplugAtCall = -1;
 
     static ConfigBlock FactoryBlock();
@@ -101,7 +102,8 @@ public:
     Scenario Setup() const;
 
 private:
-    bool AliveLocked(int generation);  // counts the call; false when the mouse is gone
+    // False when the mouse is gone; `counted` calls advance the unplugAtCall count.
+    bool AliveLocked(int generation, bool counted = true);
     void GoneLocked();                  // unplugged: notices dropped, readers woken
     std::uint8_t NextStatusLocked();
 

@@ -159,7 +159,10 @@ bool CFixedCPI::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (!reportingBadText_) CommitFixedCpiEdit(axis, Trigger::Focus);
+        // Neither the bad-number box nor the edit's context menu commits.
+        if (!reportingBadText_ &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            CommitFixedCpiEdit(axis, Trigger::Focus);
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -23,14 +23,15 @@ public:
     // Enter never closes the dialog; only "OK" accepts it.
     void accept() override {}
 
-    enum class Trigger { Enter, Focus, Click };
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // What set off a commit of an edit; the trigger decides what is redrawn.
+    enum class Trigger { Enter, Focus, Click };
+
     void OnSliderMoved(cpi::Axis axis, int position);
     void CommitFixedCpiEdit(cpi::Axis axis, Trigger trigger);
     void OnXySettingsClicked();

@@ -328,8 +328,11 @@ bool CSensorDlg::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // While the bad-number box is open its own focus changes are not commits.
-        if (!reportingBadText_) CommitCpiEdit(edit.stage, edit.axis, Trigger::Focus);
+        // While the bad-number box is open its own focus changes are not commits;
+        // nor is the edit's context menu, which leaves the caret in the edit.
+        if (!reportingBadText_ &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            CommitCpiEdit(edit.stage, edit.axis, Trigger::Focus);
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();

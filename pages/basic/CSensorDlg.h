@@ -23,15 +23,10 @@ public:
     void CollectToConfig();
 
     // Glass Mode takes "0.7mm" out of the lift-off list and puts it back as the
-    // first entry; neither changes liftOffDistance.
+    // first entry. Neither changes liftOffDistance; while it holds 0.7 mm, the
+    // removal shows "1mm" and the restore "0.7mm" again.
     void RemoveLod07Entry();
     void RestoreLod07Entry();
-
-    // The editor's values, as the edits last gave them.
-    const cpi::StagePage& Stages() const { return page_; }
-
-    // What set off a commit of a CPI edit; the trigger decides what is redrawn.
-    enum class Trigger { Enter, Focus, Click };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +34,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // What set off a commit of a CPI edit; the trigger decides what is redrawn.
+    enum class Trigger { Enter, Focus, Click };
+
     struct EditRef {
         int stage = -1;
         cpi::Axis axis = cpi::Axis::X;

@@ -7,11 +7,15 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGlyphRun>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -109,6 +113,7 @@ private:
         mouse = &sim::World::AddMouse(s);
         dlg = std::make_unique<CUpdaterDlg>();
         dlg->show();
+        dlg->activateWindow();  // no window manager does it on a bare X server
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     }
     void Type(QLineEdit* edit, const QString& text) {
@@ -175,6 +180,23 @@ private slots:
         }
         QVERIFY(FindControl(Page(), kApplyCpiButton)->isHidden());
         QVERIFY(FindControl(Page(), kSurfaceCalibrationButton)->isHidden());
+        // Every character of "CPI Levels：" has a glyph, the full-width colon too.
+        QLabel* levels = nullptr;
+        for (QLabel* label : Page()->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("CPI Levels\uFF1A")) levels = label;
+        QVERIFY(levels != nullptr);
+        QTextLayout layout(levels->text(), levels->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (quint32 glyph : run.glyphIndexes()) {
+                QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
+                ++glyphs;
+            }
+        }
+        QCOMPARE(glyphs, 11);
         // Slider and edit of each stage and axis are told apart by their names.
         QStringList names;
         for (int i = 0; i < 4; ++i)
@@ -284,6 +306,22 @@ private slots:
         QVERIFY(workingConfig == before);
     }
 
+    void contextMenuOfAnEditIsNoCommit() {
+        Start();
+        Type(XEdit(0), QStringLiteral("12"));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    XEdit(0)->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(XEdit(0), &menuEvent);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QCOMPARE(XEdit(0)->text(), QStringLiteral("12"));
+        menu->close();
+        QTRY_VERIFY(XEdit(0)->hasFocus());
+        QCOMPARE(XEdit(0)->text(), QStringLiteral("12"));
+        QCOMPARE(YEdit(0)->text(), QStringLiteral("400"));
+        QCOMPARE(workingConfig.cpiStages[0].x, 50);  // stored as typed, normalised
+    }
+
     void untickingLinksEveryStage() {
         MouseConfig m = Defaults();
         m.cpiStages[0] = {1, 400, 800};
@@ -338,6 +376,17 @@ private slots:
         QCOMPARE(StageCount()->currentText(), QStringLiteral("3"));
         QCOMPARE(workingConfig.cpiStageCount, 3);
         QVERIFY(!FindControl(Page(), kStageXEdit[2])->isHidden());
+        // And a click on an entry of the open list.
+        StageCount()->showPopup();
+        QAbstractItemView* view = StageCount()->view();
+        QTRY_VERIFY(view->isVisible());
+        const QPoint entry = view->visualRect(StageCount()->model()->index(0, 0)).center();
+        QTest::mouseMove(view->viewport(), entry);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(StageCount()->currentText(), QStringLiteral("1"));
+        QCOMPARE(workingConfig.cpiStageCount, 1);
+        QVERIFY(FindControl(Page(), kStageXEdit[1])->isHidden());
     }
 
     void refreshShowsOutOfRangeValuesWithoutStoringThem_data() {

@@ -34,6 +34,7 @@ private:
     void Open() {
         dlg = std::make_unique<CFixedCPI>(owner.get());
         dlg->open();
+        dlg->activateWindow();  // no window manager does it on a bare X server
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
     }
     void Type(QLineEdit* edit, const QString& text) {

@@ -132,7 +132,10 @@ private:
             if (w->isEnabled() != enabled) return false;
         return true;
     }
+    // The user's choice of a polling rate, as the page records it: the combo
+    // shows it (APPLY collects from there) and workingConfig holds it.
     void Edit(std::uint8_t pollingRate) {
+        dlg->AdvancedPage().SelectPollingRate(pollingRate);
         workingConfig.pollingRate = pollingRate;
         dlg->UpdateApplyButton();
     }
@@ -194,8 +197,10 @@ private slots:
             sim::World::AnnounceNode(true, path);
             Deliver();
         }
+        // No discovery, no request (the old listener's failing reads go on meanwhile).
         QVERIFY(sim::VirtualClock::Pauses().empty());
-        QVERIFY(sim::World::Calls().empty());
+        QVERIFY(sim::CallsOf(Op::Enumerate).empty());
+        QVERIFY(sim::CallsOf(Op::Send).empty());
         QVERIFY(GroupEnabled(false));
     }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "config/MouseConfig.h"
 
@@ -10,6 +13,95 @@ ConfigBlock CountingBlock() {
     ConfigBlock block{};
     std::iota(block.begin(), block.end(), std::uint8_t{1});  // every byte distinct mod 256
     return block;
+}
+
+// Every scalar field of the byte map: where it sits and how wide it is.
+struct FieldAt {
+    std::string name;
+    std::size_t offset;
+    std::size_t width;  // 1 or 2 bytes, low byte first
+    std::function<std::uint8_t*(MouseConfig&)> byte;
+    std::function<std::uint16_t*(MouseConfig&)> word;
+};
+
+std::vector<FieldAt> ByteMap() {
+    std::vector<FieldAt> map;
+    auto u8 = [&](std::string name, std::size_t offset, std::function<std::uint8_t*(MouseConfig&)> f) {
+        map.push_back({std::move(name), offset, 1, std::move(f), {}});
+    };
+    auto u16 = [&](std::string name, std::size_t offset, std::function<std::uint16_t*(MouseConfig&)> f) {
+        map.push_back({std::move(name), offset, 2, {}, std::move(f)});
+    };
+    u8("blockByte0", 0, [](MouseConfig& c) { return &c.blockByte0; });
+    u8("pollingRate", 5, [](MouseConfig& c) { return &c.pollingRate; });
+    u8("slamclickFilter", 6, [](MouseConfig& c) { return &c.slamclickFilter; });
+    u8("blockByte7", 7, [](MouseConfig& c) { return &c.blockByte7; });
+    u8("blockByte8", 8, [](MouseConfig& c) { return &c.blockByte8; });
+    u8("liftOffDistance", 9, [](MouseConfig& c) { return &c.liftOffDistance; });
+    u8("angleSnapping", 10, [](MouseConfig& c) { return &c.angleSnapping; });
+    u8("rippleControl", 11, [](MouseConfig& c) { return &c.rippleControl; });
+    u8("motionSync", 12, [](MouseConfig& c) { return &c.motionSync; });
+    u8("blockByte13", 13, [](MouseConfig& c) { return &c.blockByte13; });
+    u8("cpiStageCount", 14, [](MouseConfig& c) { return &c.cpiStageCount; });
+    for (std::size_t k = 0; k < 20; ++k)
+        u8("blockBytes15to34[" + std::to_string(k) + "]", 15 + k,
+           [k](MouseConfig& c) { return &c.blockBytes15to34[k]; });
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string stage = "cpiStages[" + std::to_string(i) + "].";
+        u8(stage + "xySeparate", 35 + 5 * i, [i](MouseConfig& c) { return &c.cpiStages[i].xySeparate; });
+        u16(stage + "x", 36 + 5 * i, [i](MouseConfig& c) { return &c.cpiStages[i].x; });
+        u16(stage + "y", 38 + 5 * i, [i](MouseConfig& c) { return &c.cpiStages[i].y; });
+    }
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::string entry = "buttons[" + std::to_string(i) + "].";
+        u8(entry + "actionType", 55 + 7 * i, [i](MouseConfig& c) { return &c.buttons[i].actionType; });
+        u8(entry + "actionCode", 56 + 7 * i, [i](MouseConfig& c) { return &c.buttons[i].actionCode; });
+        u16(entry + "actionParam1", 57 + 7 * i, [i](MouseConfig& c) { return &c.buttons[i].actionParam1; });
+        u16(entry + "actionParam2", 59 + 7 * i, [i](MouseConfig& c) { return &c.buttons[i].actionParam2; });
+        u8(entry + "multiclickFilter", 61 + 7 * i,
+           [i](MouseConfig& c) { return &c.buttons[i].multiclickFilter; });
+    }
+    u8("glassMode", 111, [](MouseConfig& c) { return &c.glassMode; });
+    return map;
+}
+
+TEST(ConfigBlock, EveryFieldDecodesFromAndEncodesToItsOwnBytes) {
+    const std::vector<FieldAt> map = ByteMap();
+    // The map covers bytes 0 and 5..111 once each.
+    std::vector<int> covered(kCarriedBlockBytes, 0);
+    for (const FieldAt& f : map)
+        for (std::size_t b = f.offset; b < f.offset + f.width; ++b) ++covered[b];
+    for (std::size_t b = 0; b < kCarriedBlockBytes; ++b)
+        EXPECT_EQ(covered[b], b == 0 || b >= 5 ? 1 : 0) << "byte " << b;
+
+    // Decoding a block whose bytes are all distinct pins each field to its offset.
+    const ConfigBlock block = CountingBlock();
+    MouseConfig decoded{};
+    ASSERT_TRUE(ParseConfigBlock(block, decoded));
+    for (const FieldAt& f : map) {
+        if (f.width == 1)
+            EXPECT_EQ(*f.byte(decoded), block[f.offset]) << f.name;
+        else
+            EXPECT_EQ(*f.word(decoded), block[f.offset] + 256 * block[f.offset + 1]) << f.name;
+    }
+
+    // Encoding one field at a time writes its bytes and no other.
+    for (const FieldAt& f : map) {
+        MouseConfig config{};
+        if (f.width == 1)
+            *f.byte(config) = 0xA5;
+        else
+            *f.word(config) = 0xA55A;
+        ConfigBlock out{};
+        ASSERT_TRUE(SerializeConfigBlock(config, out));
+        for (std::size_t b = 0; b < out.size(); ++b) {
+            std::uint8_t expected = 0;
+            if (f.width == 1 && b == f.offset) expected = 0xA5;
+            if (f.width == 2 && b == f.offset) expected = 0x5A;
+            if (f.width == 2 && b == f.offset + 1) expected = 0xA5;
+            EXPECT_EQ(out[b], expected) << f.name << " byte " << b;
+        }
+    }
 }
 
 TEST(ConfigBlock, RoundTripKeepsCarriedBytesAndZeroesTheRest) {

@@ -1,0 +1,421 @@
+// The production code on the real hidapi-hidraw and libudev, against the mouse
+// emulated by umockdev (sysfs, hidraw nodes with their ioctls and reads,
+// uevents), on the virtual clock. Runs under umockdev-wrapper.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QtTest>
+#include <sys/ioctl.h>
+#include <linux/hidraw.h>
+#include <libudev.h>
+#include <memory>
+#include <poll.h>
+
+#include "app/CUpdaterDlg.h"
+#include "config/MouseConfig.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceLink.h"
+#include "pages/advanced/CSupportDlg.h"
+#include "platform/DialogBuilder.h"
+#include "res/DialogTemplates.h"
+#include "sim/VirtualClock.h"
+#include "sim/VirtualMouse.h"
+#include "TestWorld.h"
+#include "umockdev/MouseBed.h"
+
+using platform::Control;
+using umockbed::Layout;
+using umockbed::MouseBed;
+namespace mw = res::main_window;
+
+Q_DECLARE_METATYPE(umockbed::Layout)
+
+namespace {
+
+ConfigBlock MouseBlock() {
+    MouseConfig config{};
+    SetDefaultConfig(config);
+    config.pollingRate = 2;
+    config.cpiStages[0].x = 1200;
+    config.motionSync = 1;
+    ConfigBlock block{};
+    SerializeConfigBlock(config, block);
+    return block;
+}
+
+MouseConfig Decoded(const ConfigBlock& block) {
+    MouseConfig config{};
+    ParseConfigBlock(block, config);
+    return config;
+}
+
+struct Entry {
+    unsigned usagePage, usage;
+    std::string path;
+    int interfaceNumber;
+};
+
+std::size_t WritesSent() {
+    std::size_t n = 0;
+    for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() == 1041 && c.data[1] == 0x11;
+    return n;
+}
+
+// A libudev monitor as the tool opens one: source "udev", hidraw only.
+class UdevMonitor {
+public:
+    UdevMonitor() : udev_(udev_new()), monitor_(udev_monitor_new_from_netlink(udev_, "udev")) {
+        udev_monitor_filter_add_match_subsystem_devtype(monitor_, "hidraw", nullptr);
+        udev_monitor_enable_receiving(monitor_);
+    }
+    ~UdevMonitor() {
+        udev_monitor_unref(monitor_);
+        udev_unref(udev_);
+    }
+    UdevMonitor(const UdevMonitor&) = delete;
+    UdevMonitor& operator=(const UdevMonitor&) = delete;
+    bool Valid() const { return monitor_ != nullptr; }
+
+    // (action, syspath) of every event that arrives within `waitMs`.
+    std::vector<std::pair<std::string, std::string>> Events(int waitMs) {
+        std::vector<std::pair<std::string, std::string>> out;
+        pollfd fd{udev_monitor_get_fd(monitor_), POLLIN, 0};
+        while (poll(&fd, 1, waitMs) > 0) {
+            udev_device* d = udev_monitor_receive_device(monitor_);
+            if (d == nullptr) break;
+            out.emplace_back(udev_device_get_action(d), udev_device_get_syspath(d));
+            udev_device_unref(d);
+            waitMs = 200;  // the rest of a burst follows at once
+        }
+        return out;
+    }
+
+private:
+    udev* udev_;
+    udev_monitor* monitor_;
+};
+
+std::vector<Entry> Enumerate() {
+    std::vector<Entry> out;
+    hid_device_info* list = hid_enumerate(kVendorId, kProductId);
+    for (hid_device_info* i = list; i != nullptr; i = i->next)
+        out.push_back({i->usage_page, i->usage, i->path, i->interface_number});
+    hid_free_enumeration(list);
+    return out;
+}
+
+}  // namespace
+
+class UmockdevTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MouseBed> bed;
+    sim::VirtualMouse* mouse = nullptr;
+
+    void AddLayouts() {
+        QTest::addColumn<Layout>("layout");
+        QTest::newRow("node per collection") << Layout::NodePerCollection;
+        QTest::newRow("shared node") << Layout::SharedNode;
+    }
+    void Plug(Layout layout, sim::Scenario scenario = {}) {
+        mouse = &sim::World::AddMouse(std::move(scenario));
+        bed->Plug(*mouse, layout);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(MouseBed::InMockEnvironment(), "run this under umockdev-wrapper");
+        QCOMPARE(hid_init(), 0);
+    }
+    void init() {
+        ResetTestWorld();
+        bed = std::make_unique<MouseBed>();
+        mouse = nullptr;
+    }
+    void cleanup() {
+        ReleaseDevice();
+        bed.reset();
+    }
+
+    void enumerationShowsEachCollection_data() { AddLayouts(); }
+    void enumerationShowsEachCollection() {
+        QFETCH(Layout, layout);
+        Plug(layout);
+        const std::vector<Entry> seen = Enumerate();
+        // hidapi 0.13 lists every collection of the plain mouse interface too
+        // (application and physical): those come first, from interface 0.
+        QCOMPARE(seen.size(), std::size_t{4});
+        for (std::size_t i = 0; i < 2; ++i) {
+            QCOMPARE(seen[i].usagePage, 0x0001u);
+            QCOMPARE(seen[i].interfaceNumber, 0);
+        }
+        const Entry& config = seen[2];
+        const Entry& notice = seen[3];
+        QCOMPARE(config.usagePage, 0xFF01u);
+        QCOMPARE(config.usage, 2u);
+        QCOMPARE(config.path, bed->ConfigNode());
+        QCOMPARE(config.interfaceNumber, 1);
+        QCOMPARE(notice.usagePage, 0xFF02u);
+        QCOMPARE(notice.usage, 1u);
+        QCOMPARE(notice.path, bed->NoticeNode());
+        // One node for both vendor collections: hidapi lists it twice, same path.
+        QCOMPARE(config.path == notice.path, layout == Layout::SharedNode);
+        QCOMPARE(notice.interfaceNumber, layout == Layout::SharedNode ? 1 : 2);
+    }
+
+    void discoveryFindsTheConfigurationCollection_data() { AddLayouts(); }
+    void discoveryFindsTheConfigurationCollection() {
+        QFETCH(Layout, layout);
+        Plug(layout);
+        QVERIFY(FindDevice(kProductId));
+        QVERIFY(deviceConnected);
+        // Opening asked the node for its descriptor size; nothing else yet.
+        QCOMPARE(bed->Requests(), (std::vector<unsigned long>{HIDIOCGRDESCSIZE}));
+        QVERIFY(!FindDevice(kProductId + 1));
+        QVERIFY(!deviceConnected);
+    }
+
+    void versionAndConfigurationRead_data() { AddLayouts(); }
+    void versionAndConfigurationRead() {
+        QFETCH(Layout, layout);
+        sim::Scenario s;
+        s.firmwareVersion = 0x0205;
+        s.block = MouseBlock();
+        Plug(layout, s);
+        QVERIFY(FindDevice(kProductId));
+        FirmwareVersionReply reply;
+        QCOMPARE(int(ReadFirmwareVersion(reply)), int(kResultOk));
+        QCOMPARE(FormatFirmwareVersion(reply.Version()), std::string("V2.05"));
+        QCOMPARE(int(ReadConfig()), int(kResultOk));
+        QVERIFY(rawConfigBlock == s.block);
+        QVERIFY(workingConfig == Decoded(s.block));
+        // Every transfer went over the configuration node, whole.
+        for (const sim::CallRecord& c : sim::World::Calls()) {
+            QCOMPARE(c.path, bed->ConfigNode());
+            QCOMPARE(c.result, int(c.data.size()));
+        }
+        QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{50, 80}));
+    }
+
+    void noticesArriveOneReportPerRead_data() { AddLayouts(); }
+    void noticesArriveOneReportPerRead() {
+        QFETCH(Layout, layout);
+        Plug(layout);
+        hid_device* dev = hid_open_path(bed->NoticeNode().c_str());
+        QVERIFY(dev != nullptr);
+        unsigned char buffer[64] = {};
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 0), 0);  // nothing yet
+        bed->SendNotice(6, 4);
+        bed->SendNotice(6, 1, 9);
+        // A buffer larger than a report still gets one report per read.
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 5000), 8);
+        QCOMPARE((std::vector<int>{buffer[0], buffer[1], buffer[2]}), (std::vector<int>{6, 6, 4}));
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 5000), 8);
+        QCOMPARE((std::vector<int>{buffer[0], buffer[1], buffer[2]}), (std::vector<int>{9, 6, 1}));
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 0), 0);
+        // Unplugged: the read fails at once, as hidraw's hang-up makes it.
+        bed->Unplug();
+        QCOMPARE(hid_read_timeout(dev, buffer, sizeof buffer, 5000), -1);
+        hid_close(dev);
+    }
+
+    void unplugFailsTheHeldHandleAndReplugIsFoundAgain_data() { AddLayouts(); }
+    void unplugFailsTheHeldHandleAndReplugIsFoundAgain() {
+        QFETCH(Layout, layout);
+        Plug(layout);
+        const std::string before = bed->ConfigNode();
+        QVERIFY(FindDevice(kProductId));
+        bed->Unplug();
+        FirmwareVersionReply reply;
+        // ENODEV is not transient: one send, no retry.
+        QCOMPARE(int(ReadFirmwareVersion(reply)), int(kResultNotSent));
+        const auto sends = sim::CallsOf(sim::Op::Send);
+        QCOMPARE(sends.size(), std::size_t{1});
+        QCOMPARE(sends[0].result, -1);
+        QVERIFY(!FindDevice(kProductId));
+        QVERIFY(Enumerate().empty());
+
+        bed->Plug(*mouse, layout);
+        QVERIFY(bed->ConfigNode() != before);  // the kernel names it anew
+        QVERIFY(FindDevice(kProductId));
+        QCOMPARE(int(ReadFirmwareVersion(reply)), int(kResultOk));
+    }
+
+    void ueventsReachALibudevMonitor_data() { AddLayouts(); }
+    void ueventsReachALibudevMonitor() {
+        QFETCH(Layout, layout);
+        UdevMonitor monitor;
+        QVERIFY(monitor.Valid());
+        Plug(layout);
+        const auto added = monitor.Events(5000);
+        const std::size_t nodes = layout == Layout::SharedNode ? 2 : 3;
+        QCOMPARE(added.size(), nodes);
+        for (const auto& [action, path] : added) {
+            QCOMPARE(action, std::string("add"));
+            // The path names the mouse in upper-case hex, past its first character.
+            QVERIFY2(path.find("3A1B") != std::string::npos && path.find("8C0D") != std::string::npos,
+                     path.c_str());
+        }
+        QCOMPARE(added[1].second, bed->HidrawSysPath(bed->ConfigNode()));
+        bed->Unplug();
+        const auto removed = monitor.Events(5000);
+        QCOMPARE(removed.size(), nodes);
+        for (std::size_t i = 0; i < nodes; ++i) {
+            QCOMPARE(removed[i].first, std::string("remove"));
+            QCOMPARE(removed[i].second, added[i].second);
+        }
+    }
+
+    // The kernel's errno must survive real hidapi's error bookkeeping for the
+    // link to tell a stall worth retrying from a failure.
+    void transientErrnoReachesTheLinkThroughHidapi() {
+        sim::Scenario s;
+        s.sendFaults = {sim::Fault::Errno(EPIPE)};
+        s.getFaults = {sim::Fault::Errno(ETIMEDOUT)};
+        Plug(Layout::NodePerCollection, s);
+        QVERIFY(FindDevice(kProductId));
+        FirmwareVersionReply reply;
+        QCOMPARE(int(ReadFirmwareVersion(reply)), int(kResultOk));
+        QCOMPARE(sim::CallsOf(sim::Op::Send).size(), std::size_t{2});
+        QCOMPARE(sim::CallsOf(sim::Op::Get).size(), std::size_t{3});  // then a pair
+        QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{50}));
+        QCOMPARE(reply.Version(), std::uint16_t{0x0111});
+    }
+
+    void busyRepliesArePolledOverTheKernelInterface() {
+        Plug(Layout::NodePerCollection, sim::Scenario{}.Busy(2));
+        QVERIFY(FindDevice(kProductId));
+        FirmwareVersionReply reply;
+        QCOMPARE(int(ReadFirmwareVersion(reply)), int(kResultOk));
+        QCOMPARE(sim::CallsOf(sim::Op::Get).size(), std::size_t{3});
+        QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{50, 0}));
+    }
+
+    // The main window, linked with the real hidapi.
+    void windowStartsWithTheMouseAndApplyWritesTheBlock_data() { AddLayouts(); }
+    void windowStartsWithTheMouseAndApplyWritesTheBlock() {
+        QFETCH(Layout, layout);
+        sim::Scenario s;
+        s.firmwareVersion = 0x0205;
+        s.block = MouseBlock();
+        Plug(layout, s);
+        CUpdaterDlg dlg;
+        QCOMPARE(Control<QLabel>(&dlg, mw::kFirmwareVersionLabel)->text(), QStringLiteral("V2.05"));
+        QVERIFY(Control<QTabBar>(&dlg, mw::kTabControl)->isEnabled());
+        QVERIFY(workingConfig == Decoded(s.block));
+        QVERIFY(appliedConfig == Decoded(s.block));
+        auto* apply = Control<QPushButton>(&dlg, mw::kApplyButton);
+        QVERIFY(!apply->isEnabled());
+
+        // An edit (one no page stores back before APPLY), then APPLY.
+        workingConfig.buttons[6].actionCode = 0x2C;
+        dlg.UpdateApplyButton();
+        QVERIFY(apply->isEnabled());
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QVERIFY(!apply->isEnabled());
+        QCOMPARE(WritesSent(), std::size_t{1});
+        QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{300}));
+        QCOMPARE(Decoded(mouse->Block()).buttons[6].actionCode, std::uint8_t{0x2C});
+        ConfigBlock expected{};
+        SerializeConfigBlock(workingConfig, expected);
+        QVERIFY(mouse->Block() == expected);
+        QVERIFY(appliedConfig == workingConfig);
+        for (const sim::CallRecord& c : sim::World::Calls())
+            if (c.op == sim::Op::Send || c.op == sim::Op::Get) QCOMPARE(c.path, bed->ConfigNode());
+    }
+
+    // A notice on the notice collection, read by the tool's listener through
+    // hidapi, reaches the polling-rate combo and both records.
+    void noticeReachesThePollingRateCombo_data() { AddLayouts(); }
+    void noticeReachesThePollingRateCombo() {
+        QFETCH(Layout, layout);
+        sim::Scenario s;
+        s.block = MouseBlock();  // 4000 Hz
+        Plug(layout, s);
+        CUpdaterDlg dlg;
+        auto* rate = Control<QComboBox>(&dlg.AdvancedPage(), res::advanced::kPollingRateCombo);
+        auto* apply = Control<QPushButton>(&dlg, mw::kApplyButton);
+        QVERIFY(!apply->isEnabled());
+        bed->SendNotice(6, 4);
+        QTRY_COMPARE(workingConfig.pollingRate, std::uint8_t{4});
+        QCOMPARE(rate->currentText(), QStringLiteral("2000Hz"));
+        QCOMPARE(appliedConfig.pollingRate, std::uint8_t{4});
+        QVERIFY(!apply->isEnabled());
+        // Notices back to back come one report per read; the unused type changes nothing.
+        bed->SendNotice(180, 9);
+        bed->SendNotice(6, 1);
+        QTRY_COMPARE(workingConfig.pollingRate, std::uint8_t{1});
+        QCOMPARE(rate->currentText(), QStringLiteral("8000Hz"));
+        QCOMPARE(appliedConfig.pollingRate, std::uint8_t{1});
+        std::vector<int> types;
+        for (const sim::CallRecord& c : sim::CallsOf(sim::Op::Read)) {
+            QCOMPARE(c.path, bed->NoticeNode());
+            QCOMPARE(c.data.size(), std::size_t{8});
+            types.push_back(c.data[1]);
+        }
+        QCOMPARE(types, (std::vector<int>{6, 180, 6}));
+    }
+
+    // Unplugging and plugging the mouse in the bed, with uevents: the tool's
+    // udev monitor drives removal and arrival in the main window.
+    void unplugAndReplugDriveRemovalAndArrival_data() { AddLayouts(); }
+    void unplugAndReplugDriveRemovalAndArrival() {
+        QFETCH(Layout, layout);
+        sim::Scenario s;
+        s.firmwareVersion = 0x0205;
+        Plug(layout, s);
+        CUpdaterDlg dlg;
+        auto* label = Control<QLabel>(&dlg, mw::kFirmwareVersionLabel);
+        auto* tabs = Control<QTabBar>(&dlg, mw::kTabControl);
+        auto* rate = Control<QComboBox>(&dlg.AdvancedPage(), res::advanced::kPollingRateCombo);
+        QCOMPARE(label->text(), QStringLiteral("V2.05"));
+
+        bed->Unplug();
+        QTRY_COMPARE(label->text(), QString());
+        QVERIFY(!tabs->isEnabled());
+        QVERIFY(!deviceConnected);
+
+        // The mouse comes back with other firmware and another block.
+        mouse->SetFirmwareVersion(0x0206);
+        mouse->SetBlock(MouseBlock());
+        sim::VirtualClock::Reset();
+        bed->Plug(*mouse, layout);
+        QTRY_COMPARE(label->text(), QStringLiteral("V2.06"));
+        QVERIFY(tabs->isEnabled());
+        QVERIFY(deviceConnected);
+        QVERIFY(workingConfig == Decoded(MouseBlock()));
+        // One arrival ran, for the first of the mouse's nodes; the others found it connected.
+        QCOMPARE(sim::VirtualClock::Pauses(),
+                 (std::vector<unsigned>{900, 50, 100, 50, 100, 50, 100, 50, 100, 50, 100, 80}));
+        // And the listener reads the new node.
+        bed->SendNotice(6, 4);
+        QTRY_COMPARE(workingConfig.pollingRate, std::uint8_t{4});
+        QCOMPARE(rate->currentText(), QStringLiteral("2000Hz"));
+    }
+
+    void arrivalOfAMouseAbsentAtStart() {
+        CUpdaterDlg dlg;
+        auto* label = Control<QLabel>(&dlg, mw::kFirmwareVersionLabel);
+        QVERIFY(!deviceConnected);
+        sim::Scenario s;
+        s.firmwareVersion = 0x0111;
+        Plug(Layout::NodePerCollection, s);
+        QTRY_COMPARE(label->text(), QStringLiteral("V1.11"));
+        QVERIFY(Control<QTabBar>(&dlg, mw::kTabControl)->isEnabled());
+        QVERIFY(deviceConnected);
+    }
+
+    void windowStartsWithoutTheMouse() {
+        CUpdaterDlg dlg;
+        QCOMPARE(Control<QLabel>(&dlg, mw::kFirmwareVersionLabel)->text(), QString());
+        QVERIFY(!Control<QTabBar>(&dlg, mw::kTabControl)->isEnabled());
+        QVERIFY(!deviceConnected);
+    }
+};
+
+QTEST_MAIN(UmockdevTest)
+#include "UmockdevTest.moc"
