@@ -1,8 +1,10 @@
 #include "app/AppIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <map>
 
 namespace {
 
@@ -26,10 +28,34 @@ QPixmap Draw(int size) {
     return pixmap;
 }
 
+// Draws a size the first time someone asks for it, at any size asked for.
+// Drawing every size up front cost a few milliseconds of each start-up, three
+// quarters of it for 256 pixels. X11 takes every advertised size at once for
+// the window's icon property, so only the sizes of title bars and task bars
+// are advertised; launchers show the installed icon file instead.
+class MouseIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        auto it = drawn_.find(side);
+        if (it == drawn_.end()) it = drawn_.emplace(side, Draw(side)).first;
+        return it->second;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : {16, 24, 32, 48, 64}) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new MouseIconEngine(*this); }
+    QString key() const override { return QStringLiteral("BrevinMouseIcon"); }
+
+private:
+    std::map<int, QPixmap> drawn_;  // by side length
+};
+
 }  // namespace
 
-QIcon AppIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(Draw(size));
-    return icon;
-}
+QIcon AppIcon() { return QIcon(new MouseIconEngine); }

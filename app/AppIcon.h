@@ -2,5 +2,5 @@
 
 #include <QIcon>
 
-// The application icon: a mouse outline with a wheel, drawn at the usual sizes.
+// The application icon: a mouse outline with a wheel, drawn at any size on demand.
 QIcon AppIcon();

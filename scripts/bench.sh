@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Benchmarks: the window's start-up, APPLY and edit costs (virtual mouse,
-# virtual clock), then the real tool's idle CPU and memory (no mouse attached).
+# Benchmarks against the virtual mouse on the real clock: the README's table
+# (start-up, APPLY, idle CPU, peak memory, hidapi calls, each against its
+# reference), then the window's per-operation costs on the virtual clock.
+# Arguments go to the table's program (--runs N, --idle-seconds S).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,18 +10,6 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBREVIN_BUILD_TES
   -DBREVIN_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench
 export QT_QPA_PLATFORM=offscreen
+./build-bench/bench/brevin-bench "$@"
+echo
 ./build-bench/bench/window_bench
-
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-./build-bench/app/brevin-config &
-tool=$!
-trap 'kill $tool 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-sleep 2
-ticks() { awk '{print $14 + $15}' "/proc/$tool/stat"; }
-before=$(ticks)
-sleep 10
-after=$(ticks)
-hz=$(getconf CLK_TCK)
-echo "idle CPU over 10 s: $(( (after - before) * 1000 / hz )) ms"
-grep -E 'VmRSS|VmHWM' "/proc/$tool/status"

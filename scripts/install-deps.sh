@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
   # The full-width colon of "CPI Levels：" (U+FF1A), which DejaVu lacks.
   fonts-wqy-microhei
+  clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer)
 )
 missing=()
 for p in "${packages[@]}"; do

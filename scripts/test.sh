@@ -30,3 +30,6 @@ ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L w
 ctest --test-dir build-asan --output-on-failure -L umockdev
 
 bash scripts/package-check.sh
+
+# The fuzz targets, a bounded time each (their own clang build in build-fuzz).
+bash scripts/fuzz.sh
