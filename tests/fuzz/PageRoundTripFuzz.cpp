@@ -29,7 +29,7 @@ namespace {
 
 // The pages whose CollectToConfig is held to the valid sets below. A page
 // whose collect still stores nothing would fail them on the first odd input.
-constexpr bool kAdvancedPageCollects = false;
+constexpr bool kAdvancedPageCollects = true;
 constexpr bool kBasicPageCollects = true;
 
 CUpdaterDlg* window = nullptr;
