@@ -29,6 +29,7 @@
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
 #include "TestWorld.h"
+#include "Records.h"
 
 using platform::Control;
 using platform::FindControl;
@@ -38,23 +39,8 @@ namespace {
 
 constexpr std::size_t kLeft = 0, kRight = 1, kMiddle = 2, kForward = 3, kBack = 4;
 
-MouseConfig Defaults() {
-    MouseConfig config{};
-    SetDefaultConfig(config);
-    return config;
-}
 
-ConfigBlock BlockOf(const MouseConfig& config) {
-    ConfigBlock block{};
-    SerializeConfigBlock(config, block);
-    return block;
-}
 
-MouseConfig Decoded(const ConfigBlock& block) {
-    MouseConfig config{};
-    ParseConfigBlock(block, config);
-    return config;
-}
 
 // Answers every message box that opens while it lives, once the box has taken
 // the focus as a real one does, and keeps the texts.

@@ -31,6 +31,7 @@
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
 #include "TestWorld.h"
+#include "Records.h"
 
 using platform::Control;
 using platform::FindControl;
@@ -38,23 +39,8 @@ using namespace res::basic;
 
 namespace {
 
-MouseConfig Defaults() {
-    MouseConfig c{};
-    SetDefaultConfig(c);
-    return c;
-}
 
-ConfigBlock BlockOf(const MouseConfig& c) {
-    ConfigBlock block{};
-    SerializeConfigBlock(c, block);
-    return block;
-}
 
-MouseConfig Decoded(const ConfigBlock& block) {
-    MouseConfig c{};
-    ParseConfigBlock(block, c);
-    return c;
-}
 
 void Wheel(QWidget* w, int steps) {
     const QPointF at(w->width() / 2.0, w->height() / 2.0);

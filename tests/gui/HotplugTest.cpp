@@ -27,6 +27,7 @@
 #include "sim/VirtualDeviceMonitor.h"
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
+#include "Records.h"
 
 using platform::Control;
 using platform::FindControl;
@@ -47,11 +48,6 @@ ConfigBlock BlockWith(std::uint8_t pollingRate, std::uint16_t cpi1x) {
     return block;
 }
 
-MouseConfig Decoded(const ConfigBlock& block) {
-    MouseConfig config{};
-    ParseConfigBlock(block, config);
-    return config;
-}
 
 // Delivers the monitor's events that are waiting, as the event loop would.
 void Deliver() {

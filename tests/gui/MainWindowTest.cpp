@@ -32,6 +32,7 @@
 #include "sim/VirtualClock.h"
 #include "sim/VirtualMouse.h"
 #include "TestWorld.h"
+#include "Records.h"
 
 using platform::Control;
 using platform::FindControl;
@@ -51,17 +52,7 @@ ConfigBlock MouseBlock() {
     return block;
 }
 
-MouseConfig Defaults() {
-    MouseConfig config{};
-    SetDefaultConfig(config);
-    return config;
-}
 
-MouseConfig Decoded(const ConfigBlock& block) {
-    MouseConfig config{};
-    ParseConfigBlock(block, config);
-    return config;
-}
 
 std::size_t WritesSent() {
     std::size_t n = 0;

@@ -23,6 +23,7 @@
 #include "sim/VirtualMouse.h"
 #include "TestWorld.h"
 #include "umockdev/MouseBed.h"
+#include "Records.h"
 
 using platform::Control;
 using umockbed::Layout;
@@ -44,11 +45,6 @@ ConfigBlock MouseBlock() {
     return block;
 }
 
-MouseConfig Decoded(const ConfigBlock& block) {
-    MouseConfig config{};
-    ParseConfigBlock(block, config);
-    return config;
-}
 
 struct Entry {
     unsigned usagePage, usage;

@@ -8,16 +8,12 @@
 
 #include "config/MouseConfig.h"
 #include "pages/advanced/AdvancedRules.h"
+#include "Records.h"
 
 using namespace advanced_rules;
 
 namespace {
 
-MouseConfig Defaults() {
-    MouseConfig config{};
-    SetDefaultConfig(config);
-    return config;
-}
 
 class AdvancedRules : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 
 #include "config/MouseConfig.h"
 #include "pages/basic/CpiRules.h"
+#include "Records.h"
 
 using namespace cpi;
 
@@ -101,11 +102,6 @@ TEST(StageRows, CountChoosesTheVisibleRows) {
     for (const auto& c : indexes) EXPECT_EQ(StageCountIndex(std::uint8_t(c[0])), c[1]) << c[0];
 }
 
-MouseConfig Defaults() {
-    MouseConfig c{};
-    SetDefaultConfig(c);
-    return c;
-}
 
 TEST(StageSteps, LoadNormalisesAndLeavesTheRecordAlone) {
     MouseConfig config = Defaults();
