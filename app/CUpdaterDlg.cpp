@@ -1,10 +1,11 @@
 #include "app/CUpdaterDlg.h"
 
-#include <QKeyEvent>
-#include <QLabel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -113,6 +114,11 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent)
     const res::DialogTemplate& t = res::Template(kTemplate);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The dialog font is the tool's font. Widgets start with the application's
+    // font before they take their parent's, and a line edit lays out its text
+    // in its constructor: with another font it would load font engines of its
+    // own for nothing. Menus and message boxes match the dialogs too.
+    QApplication::setFont(platform::DialogFont(t));
     platform::BuildControls(this, t);
     const QSize size = platform::DialogSizePixels(t);
     resize(size);

@@ -4,16 +4,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
 
 #include <cstddef>
@@ -22,6 +25,85 @@
 
 namespace platform {
 namespace {
+
+// A font of one glyph, the full-width colon of "CPI Levels：". Latin fonts
+// lack it, and without this Qt would search the system for a fallback and load
+// a whole CJK font (several MiB) for that one character, or draw a box.
+constexpr auto kColonFamily = "Brevin Fullwidth Colon";
+
+bool RegisterColonFont() {
+    static const bool registered =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/brevin/fonts/FullwidthColon.ttf")) >= 0;
+    return registered;
+}
+
+bool IsAscii(std::string_view s) {
+    for (const char ch : s)
+        if (static_cast<unsigned char>(ch) > 0x7E) return false;
+    return true;
+}
+
+// A label whose text goes beyond ASCII ("CPI Levels："). The dialog font
+// merges no fonts, so the label draws its text run by run: ASCII in its own
+// font, the rest in the colon font. A label font that merged would be a font
+// of its own, with engines, glyph caches and a fontconfig fallback query of
+// its own: more start-up work than all the other labels together.
+class MixedTextLabel final : public QLabel {
+public:
+    MixedTextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!RegisterColonFont()) {
+            // No colon font: let Qt find a fallback for the whole text.
+            QFont merging = font();
+            merging.setStyleStrategy(QFont::PreferDefault);
+            QPainter painter(this);
+            painter.setFont(merging);
+            style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
+                                  text(), foregroundRole());
+            (void)event;
+            return;
+        }
+        QFont wide = font();
+        wide.setFamilies({QString::fromLatin1(kColonFamily)});
+        struct Run {
+            QString text;
+            const QFont* font;
+            qreal width;
+        };
+        std::vector<Run> runs;
+        qreal total = 0;
+        const QString all = text();
+        for (qsizetype i = 0; i < all.size();) {
+            const bool ascii = all[i].unicode() <= 0x7E;
+            qsizetype j = i;
+            while (j < all.size() && (all[j].unicode() <= 0x7E) == ascii) ++j;
+            Run run{all.mid(i, j - i), ascii ? &font() : &wide, 0};
+            run.width = ascii ? fontMetrics().horizontalAdvance(run.text) : QFontMetricsF(*run.font).horizontalAdvance(run.text);
+            total += run.width;
+            runs.push_back(run);
+            i = j;
+        }
+        const QRect r = contentsRect();
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        qreal x = r.left();
+        if (align & Qt::AlignHCenter) x += (r.width() - total) / 2;
+        else if (align & Qt::AlignRight) x += r.width() - total;
+        const QFontMetricsF metrics(font());
+        qreal baseline = r.top() + metrics.ascent();
+        if (align & Qt::AlignVCenter) baseline += (r.height() - metrics.height()) / 2;
+        else if (align & Qt::AlignBottom) baseline += r.height() - metrics.height();
+        QPainter painter(this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       foregroundRole()));
+        for (const Run& run : runs) {
+            painter.setFont(*run.font);
+            painter.drawText(QPointF(x, baseline), run.text);
+            x += run.width;
+        }
+    }
+};
 
 QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -59,7 +141,7 @@ QWidget* MakeControl(QWidget* host, const res::ControlTemplate& c, const QRect& 
     case res::ControlKind::GroupBox:
         return new QGroupBox(text, host);
     case res::ControlKind::Label: {
-        auto* label = new QLabel(text, host);
+        auto* label = IsAscii(c.text) ? new QLabel(text, host) : new MixedTextLabel(text, host);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(((c.style & res::kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignTop);
@@ -149,6 +231,9 @@ DialogBaseUnits BaseUnitsFor(const QFont& font) {
 }
 
 QFont DialogFont(const res::DialogTemplate& dialog) {
+    // Registering a font clears Qt's font caches: done before the first text
+    // is measured, it throws no font engine away.
+    RegisterColonFont();
     QFont font;
     if (dialog.fontName == "MS Shell Dlg") {
         font.setStyleHint(QFont::SansSerif);
@@ -157,6 +242,12 @@ QFont DialogFont(const res::DialogTemplate& dialog) {
         font.setFamily(Text(dialog.fontName));
     }
     font.setPointSize(dialog.fontPointSize);
+    // Every text of the templates is plain ASCII but one caption, which draws
+    // itself (MixedTextLabel). Without font merging and shaping, Qt neither
+    // asks fontconfig for fallback fonts nor runs the shaper on each text, a
+    // good part of the window's first paint; shaping would only kern, and
+    // dialog text is not kerned.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     return font;
 }
 
@@ -168,7 +259,7 @@ QSize DialogSizePixels(const res::DialogTemplate& dialog) {
 void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
     const QFont font = DialogFont(dialog);
     host->setFont(font);
-    const DialogBaseUnits base = BaseUnitsFor(font);
+    const DialogBaseUnits base = BaseUnitsFor(host->font());
 
     std::vector<QWidget*> tabChain;
     std::vector<QWidget*> widgets;

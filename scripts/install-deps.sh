@@ -10,8 +10,6 @@ packages=(
   xvfb xauth imagemagick xdotool fonts-dejavu-core
   locales  # a comma-decimal locale for the tests
   dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
-  # The full-width colon of "CPI Levels：" (U+FF1A), which DejaVu lacks.
-  fonts-wqy-microhei
   clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer)
 )
 missing=()

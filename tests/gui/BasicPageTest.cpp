@@ -7,7 +7,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -166,23 +164,25 @@ private slots:
         }
         QVERIFY(FindControl(Page(), kApplyCpiButton)->isHidden());
         QVERIFY(FindControl(Page(), kSurfaceCalibrationButton)->isHidden());
-        // Every character of "CPI Levels：" has a glyph, the full-width colon too.
+        // "CPI Levels：" draws its full-width colon: two dots right of the
+        // Latin text, not a missing-glyph box (whose sides ink every row).
         QLabel* levels = nullptr;
         for (QLabel* label : Page()->findChildren<QLabel*>())
             if (label->text() == QStringLiteral("CPI Levels\uFF1A")) levels = label;
         QVERIFY(levels != nullptr);
-        QTextLayout layout(levels->text(), levels->font());
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        int glyphs = 0;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            for (quint32 glyph : run.glyphIndexes()) {
-                QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
-                ++glyphs;
-            }
+        const QImage shot = levels->grab().toImage();
+        const int from = levels->fontMetrics().horizontalAdvance(QStringLiteral("CPI Levels"));
+        const QColor paper = shot.pixelColor(shot.width() - 1, shot.height() - 1);
+        int bands = 0;
+        bool inked = false;
+        for (int y = 0; y < shot.height(); ++y) {
+            bool rowInked = false;
+            for (int x = from; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < qGray(paper.rgb()) - 60) rowInked = true;
+            if (rowInked && !inked) ++bands;
+            inked = rowInked;
         }
-        QCOMPARE(glyphs, 11);
+        QCOMPARE(bands, 2);
         // Slider and edit of each stage and axis are told apart by their names.
         QStringList names;
         for (int i = 0; i < 4; ++i)
