@@ -5,12 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRect>
 #include <QRegularExpression>
@@ -105,6 +109,38 @@ protected:
     }
 };
 
+// Fusion draws every group box frame from a PNG in Qt's resources, loaded the
+// first time one is painted. Loading it by name lets QImageReader open every
+// image-format plugin to ask whether it reads PNG; decoded here with Qt's own
+// PNG reader and put into the pixmap cache under the key that QPixmap::load
+// looks for, the first paint finds it there. Should the key differ in another
+// Qt version, the entry is merely unused and Qt loads the file as before.
+void PreloadGroupBoxFrame(const QWidget* host) {
+    if (host->style()->name() != QLatin1String("fusion")) return;
+    const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    const QFileInfo info(path);
+    if (!info.exists()) return;
+    // The key's numbers are written byte by byte in memory order, each byte
+    // low nibble first, as QPixmap::load writes them.
+    QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath();
+    const auto append = [&key](const auto value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof value; ++i) {
+            key += QLatin1Char("0123456789abcdef"[bytes[i] & 0xF]);
+            key += QLatin1Char("0123456789abcdef"[bytes[i] >> 4]);
+        }
+    };
+    append(uint(info.lastModified().toSecsSinceEpoch()));
+    append(quint64(info.size()));
+    append(uint(0));  // a pixmap, not a bitmap
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return;
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) QPixmapCache::insert(key, QPixmap::fromImage(image));
+}
+
 QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -139,6 +175,7 @@ QWidget* MakeControl(QWidget* host, const res::ControlTemplate& c, const QRect& 
     const QString text = Text(c.text);
     switch (c.kind) {
     case res::ControlKind::GroupBox:
+        PreloadGroupBoxFrame(host);
         return new QGroupBox(text, host);
     case res::ControlKind::Label: {
         auto* label = IsAscii(c.text) ? new QLabel(text, host) : new MixedTextLabel(text, host);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
@@ -54,6 +55,7 @@ private slots:
     void tabControlIsABarOverAPageArea();
     void combosAndEdits();
     void hiddenControlsStayHidden();
+    void groupBoxPaintsAsFusionDrawsIt();
     void screenReadersReadValuesAndCaptions_data();
     void screenReadersReadValuesAndCaptions();
 };
@@ -294,6 +296,27 @@ void DialogBuilderTest::screenReadersReadValuesAndCaptions() {
     for (QSlider* slider : host.findChildren<QSlider*>()) mustHaveCaption << slider;
     for (QWidget* w : mustHaveCaption)
         QVERIFY2(CaptionsOf(w).size() == 1, qPrintable(w->objectName() + " has no caption"));
+}
+
+// The builder puts Fusion's group-box frame into the pixmap cache, decoded
+// without the image-format plugins (which loading it by name would open, one
+// by one); the frame painted from it is Fusion's own.
+void DialogBuilderTest::groupBoxPaintsAsFusionDrawsIt() {
+    const auto imagePluginsLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    QApplication::setStyle(QStringLiteral("fusion"));
+    QPixmapCache::clear();
+    QWidget host;
+    platform::BuildControls(&host, res::Template(res::main_window::kTemplate));
+    QGroupBox* group = host.findChildren<QGroupBox*>().value(0);
+    QVERIFY(group);
+    QVERIFY(!imagePluginsLoaded());
+    const QImage preloaded = group->grab().toImage();
+    QVERIFY(!imagePluginsLoaded());
+    QPixmapCache::clear();  // now Fusion loads the frame by itself
+    QCOMPARE(preloaded, group->grab().toImage());
 }
 
 QTEST_MAIN(DialogBuilderTest)
