@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "app/CUpdaterApp.h"
+#include "platform/FontConfigWarmUp.h"
 
 int main(int argc, char** argv) {
+    platform::StartFontConfigWarmUp();  // meanwhile Qt starts up
     QApplication application(argc, argv);
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quillex.BrevinConfig"));

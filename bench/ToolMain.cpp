@@ -9,6 +9,7 @@
 #include "app/CUpdaterApp.h"
 #include "app/CUpdaterDlg.h"
 #include "bench/ShownProbe.h"
+#include "platform/FontConfigWarmUp.h"
 #include "sim/VirtualMouse.h"
 
 namespace {
@@ -36,6 +37,7 @@ void IdleThenQuit(int seconds) {
 
 int main(int argc, char** argv) {
     bench::Mark("main");
+    platform::StartFontConfigWarmUp();  // as the tool does
     const bool idle = argc > 1 && std::strcmp(argv[1], "idle") == 0;
     const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
     QApplication application(argc, argv);

@@ -1,13 +1,16 @@
 #include "platform/DialogBuilder.h"
 
+#include "platform/FontConfigWarmUp.h"
 #include "res/DialogCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
+#include <QFile>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRect>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -30,61 +34,77 @@
 namespace platform {
 namespace {
 
-// A font of one glyph, the full-width colon of "CPI Levels：". Latin fonts
-// lack it, and without this Qt would search the system for a fallback and load
-// a whole CJK font (several MiB) for that one character, or draw a box.
-constexpr auto kColonFamily = "Brevin Fullwidth Colon";
-
-bool RegisterColonFont() {
-    static const bool registered =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/brevin/fonts/FullwidthColon.ttf")) >= 0;
-    return registered;
-}
-
 bool IsAscii(std::string_view s) {
     for (const char ch : s)
         if (static_cast<unsigned char>(ch) > 0x7E) return false;
     return true;
 }
 
+// A font of one glyph, the full-width colon of "CPI Levels：" (made by
+// scripts/make-colon-font.py). Latin fonts lack it; without it Qt would ask
+// fontconfig for a fallback and load a whole CJK font (several MiB) for that
+// one character, or draw a box.
+const QByteArray& ColonFontData() {
+    static const QByteArray data = [] {
+        QFile file(QStringLiteral(":/brevin/fonts/FullwidthColon.ttf"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return data;
+}
+
 // A label whose text goes beyond ASCII ("CPI Levels："). The dialog font
 // merges no fonts, so the label draws its text run by run: ASCII in its own
-// font, the rest in the colon font. A label font that merged would be a font
-// of its own, with engines, glyph caches and a fontconfig fallback query of
-// its own: more start-up work than all the other labels together.
+// font, the rest from the colon font, loaded raw. A label font that merged
+// would be a font of its own, with engines, glyph caches and a fontconfig
+// fallback query: more start-up work than all the other labels together.
 class MixedTextLabel final : public QLabel {
 public:
     MixedTextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (!RegisterColonFont()) {
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const qreal pixelSize = QFontInfo(font()).pixelSize();
+        if (!colon_.isValid() || colon_.pixelSize() != pixelSize)
+            colon_ = QRawFont(ColonFontData(), pixelSize, font().hintingPreference());
+        if (!colon_.isValid()) {
             // No colon font: let Qt find a fallback for the whole text.
             QFont merging = font();
             merging.setStyleStrategy(QFont::PreferDefault);
-            QPainter painter(this);
             painter.setFont(merging);
             style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
                                   text(), foregroundRole());
-            (void)event;
             return;
         }
-        QFont wide = font();
-        wide.setFamilies({QString::fromLatin1(kColonFamily)});
         struct Run {
-            QString text;
-            const QFont* font;
-            qreal width;
+            QString text;  // ASCII, drawn in the label's font
+            QGlyphRun glyphs;  // otherwise
+            qreal width = 0;
         };
         std::vector<Run> runs;
         qreal total = 0;
         const QString all = text();
+        const QFontMetricsF metrics(font());
         for (qsizetype i = 0; i < all.size();) {
             const bool ascii = all[i].unicode() <= 0x7E;
             qsizetype j = i;
             while (j < all.size() && (all[j].unicode() <= 0x7E) == ascii) ++j;
-            Run run{all.mid(i, j - i), ascii ? &font() : &wide, 0};
-            run.width = ascii ? fontMetrics().horizontalAdvance(run.text) : QFontMetricsF(*run.font).horizontalAdvance(run.text);
+            Run run;
+            if (ascii) {
+                run.text = all.mid(i, j - i);
+                run.width = metrics.horizontalAdvance(run.text);
+            } else {
+                const QList<quint32> indexes = colon_.glyphIndexesForString(all.mid(i, j - i));
+                const QList<QPointF> advances = colon_.advancesForGlyphIndexes(indexes);
+                QList<QPointF> positions;
+                for (const QPointF& advance : advances) {
+                    positions.append(QPointF(run.width, 0));
+                    run.width += advance.x();
+                }
+                run.glyphs.setRawFont(colon_);
+                run.glyphs.setGlyphIndexes(indexes);
+                run.glyphs.setPositions(positions);
+            }
             total += run.width;
             runs.push_back(run);
             i = j;
@@ -94,19 +114,20 @@ protected:
         qreal x = r.left();
         if (align & Qt::AlignHCenter) x += (r.width() - total) / 2;
         else if (align & Qt::AlignRight) x += r.width() - total;
-        const QFontMetricsF metrics(font());
         qreal baseline = r.top() + metrics.ascent();
         if (align & Qt::AlignVCenter) baseline += (r.height() - metrics.height()) / 2;
         else if (align & Qt::AlignBottom) baseline += r.height() - metrics.height();
-        QPainter painter(this);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        foregroundRole()));
         for (const Run& run : runs) {
-            painter.setFont(*run.font);
-            painter.drawText(QPointF(x, baseline), run.text);
+            if (run.glyphs.isEmpty()) painter.drawText(QPointF(x, baseline), run.text);
+            else painter.drawGlyphRun(QPointF(x, baseline), run.glyphs);
             x += run.width;
         }
     }
+
+private:
+    QRawFont colon_;
 };
 
 // Fusion draws every group box frame from a PNG in Qt's resources, loaded the
@@ -268,9 +289,7 @@ DialogBaseUnits BaseUnitsFor(const QFont& font) {
 }
 
 QFont DialogFont(const res::DialogTemplate& dialog) {
-    // Registering a font clears Qt's font caches: done before the first text
-    // is measured, it throws no font engine away.
-    RegisterColonFont();
+    FinishFontConfigWarmUp();
     QFont font;
     if (dialog.fontName == "MS Shell Dlg") {
         font.setStyleHint(QFont::SansSerif);
@@ -279,6 +298,10 @@ QFont DialogFont(const res::DialogTemplate& dialog) {
         font.setFamily(Text(dialog.fontName));
     }
     font.setPointSize(dialog.fontPointSize);
+    // Light hinting, the desktop's usual choice, only snaps glyphs vertically:
+    // at dialog sizes text looks the same without, and FreeType's autohinter
+    // stays out of every glyph's first use.
+    font.setHintingPreference(QFont::PreferNoHinting);
     // Every text of the templates is plain ASCII but one caption, which draws
     // itself (MixedTextLabel). Without font merging and shaping, Qt neither
     // asks fontconfig for fallback fonts nor runs the shaper on each text, a

@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "app/CUpdaterApp.h"
+#include "platform/FontConfigWarmUp.h"
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
 
 // --no-access: the mouse is there, but this user may not open it (no udev rule).
 int main(int argc, char** argv) {
+    platform::StartFontConfigWarmUp();  // meanwhile Qt starts up
     QApplication application(argc, argv);
     sim::Scenario scenario;
     if (QApplication::arguments().contains(QStringLiteral("--no-access")))
