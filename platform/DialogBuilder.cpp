@@ -183,9 +183,27 @@ int TabBarHeight(QTabBar* bar) {
     return height;
 }
 
+// A drop-down with an edit field. The field, with its completer and the list
+// that an editable combo box builds at once, costs more start-up time than any
+// other control, and the window's two such combos start on a hidden page: the
+// field is made when the combo is first shown, before anyone can type into it.
+class DropDownCombo final : public QComboBox {
+public:
+    explicit DropDownCombo(QWidget* parent) : QComboBox(parent) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!isEditable()) {
+            setEditable(true);
+            // The field is narrower than its longest item: show the text's start.
+            if (QLineEdit* field = lineEdit()) field->setCursorPosition(0);
+        }
+        QComboBox::showEvent(event);
+    }
+};
+
 QComboBox* MakeCombo(QWidget* host, const res::ControlTemplate& c, bool editable) {
-    auto* combo = new QComboBox(host);
-    combo->setEditable(editable);
+    QComboBox* combo = editable ? new DropDownCombo(host) : new QComboBox(host);
     // Typed text is no selection, never a new entry.
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view item : c.items) combo->addItem(Text(item));

@@ -209,9 +209,17 @@ void DialogBuilderTest::combosAndEdits() {
     platform::BuildControls(&advanced, res::Template(res::advanced::kTemplate));
     auto* spdt = Control<QComboBox>(&advanced, res::advanced::kLeftSpdtCombo);
     QVERIFY(spdt);
+    // The edit field is made when the combo first shows, with the item's start in view.
+    spdt->setCurrentIndex(2);
+    advanced.show();
     QVERIFY(spdt->isEditable());
     QCOMPARE(spdt->insertPolicy(), QComboBox::NoInsert);
     QCOMPARE(spdt->itemText(2), QString("Zelo Safe Mode"));
+    QCOMPARE(spdt->currentText(), QString("Zelo Safe Mode"));
+    QCOMPARE(spdt->lineEdit()->cursorPosition(), 0);
+    QTest::keyClicks(spdt->lineEdit(), "x");
+    QTest::keyClick(spdt->lineEdit(), Qt::Key_Return);
+    QCOMPARE(spdt->count(), 3);  // typed text is never a new item
 
     // Numeric edits take digits only.
     auto* edit = Control<QLineEdit>(&advanced, res::advanced::kRowEdit[4]);
