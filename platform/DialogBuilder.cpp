@@ -5,12 +5,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFontInfo>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -19,7 +17,6 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QRawFont>
 #include <QRect>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -40,23 +37,14 @@ bool IsAscii(std::string_view s) {
     return true;
 }
 
-// A font of one glyph, the full-width colon of "CPI Levels：" (made by
-// scripts/make-colon-font.py). Latin fonts lack it; without it Qt would ask
-// fontconfig for a fallback and load a whole CJK font (several MiB) for that
-// one character, or draw a box.
-const QByteArray& ColonFontData() {
-    static const QByteArray data = [] {
-        QFile file(QStringLiteral(":/brevin/fonts/FullwidthColon.ttf"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    return data;
-}
+constexpr char16_t kFullWidthColon = 0xFF1A;
 
-// A label whose text goes beyond ASCII ("CPI Levels："). The dialog font
-// merges no fonts, so the label draws its text run by run: ASCII in its own
-// font, the rest from the colon font, loaded raw. A label font that merged
-// would be a font of its own, with engines, glyph caches and a fontconfig
-// fallback query: more start-up work than all the other labels together.
+// A label whose text holds the full-width colon ("CPI Levels："), which Latin
+// fonts lack. The dialog font merges no fonts, and a label font that merged
+// would make Qt ask fontconfig for fallbacks and load a CJK font of several
+// MiB for one character. So the label draws its text itself, run by run: the
+// rest in its own font, each full-width colon as two square dots on a
+// full-width advance, the way CJK fonts draw it.
 class MixedTextLabel final : public QLabel {
 public:
     MixedTextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
@@ -64,51 +52,22 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const qreal pixelSize = QFontInfo(font()).pixelSize();
-        if (!colon_.isValid() || colon_.pixelSize() != pixelSize)
-            colon_ = QRawFont(ColonFontData(), pixelSize, font().hintingPreference());
-        if (!colon_.isValid()) {
-            // No colon font: let Qt find a fallback for the whole text.
-            QFont merging = font();
-            merging.setStyleStrategy(QFont::PreferDefault);
-            painter.setFont(merging);
-            style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(),
-                                  text(), foregroundRole());
-            return;
-        }
-        struct Run {
-            QString text;  // ASCII, drawn in the label's font
-            QGlyphRun glyphs;  // otherwise
-            qreal width = 0;
-        };
-        std::vector<Run> runs;
-        qreal total = 0;
         const QString all = text();
-        const QFontMetricsF metrics(font());
-        for (qsizetype i = 0; i < all.size();) {
-            const bool ascii = all[i].unicode() <= 0x7E;
-            qsizetype j = i;
-            while (j < all.size() && (all[j].unicode() <= 0x7E) == ascii) ++j;
-            Run run;
-            if (ascii) {
-                run.text = all.mid(i, j - i);
-                run.width = metrics.horizontalAdvance(run.text);
-            } else {
-                const QList<quint32> indexes = colon_.glyphIndexesForString(all.mid(i, j - i));
-                const QList<QPointF> advances = colon_.advancesForGlyphIndexes(indexes);
-                QList<QPointF> positions;
-                for (const QPointF& advance : advances) {
-                    positions.append(QPointF(run.width, 0));
-                    run.width += advance.x();
-                }
-                run.glyphs.setRawFont(colon_);
-                run.glyphs.setGlyphIndexes(indexes);
-                run.glyphs.setPositions(positions);
+        for (const QChar ch : all) {
+            if (ch.unicode() > 0x7E && ch.unicode() != kFullWidthColon) {
+                // Some other character: let Qt find a fallback font for the text.
+                QFont merging = font();
+                merging.setStyleStrategy(QFont::PreferDefault);
+                painter.setFont(merging);
+                style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(),
+                                      isEnabled(), all, foregroundRole());
+                return;
             }
-            total += run.width;
-            runs.push_back(run);
-            i = j;
         }
+        const QFontMetricsF metrics(font());
+        const qreal em = QFontInfo(font()).pixelSize();
+        const qreal total = metrics.horizontalAdvance(QString(all).remove(QChar(kFullWidthColon))) +
+                            em * qreal(all.count(QChar(kFullWidthColon)));
         const QRect r = contentsRect();
         const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
         qreal x = r.left();
@@ -117,17 +76,27 @@ protected:
         qreal baseline = r.top() + metrics.ascent();
         if (align & Qt::AlignVCenter) baseline += (r.height() - metrics.height()) / 2;
         else if (align & Qt::AlignBottom) baseline += r.height() - metrics.height();
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       foregroundRole()));
-        for (const Run& run : runs) {
-            if (run.glyphs.isEmpty()) painter.drawText(QPointF(x, baseline), run.text);
-            else painter.drawGlyphRun(QPointF(x, baseline), run.glyphs);
-            x += run.width;
+        const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                           foregroundRole());
+        painter.setPen(ink);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (qsizetype i = 0; i < all.size();) {
+            if (all[i] == QChar(kFullWidthColon)) {
+                const qreal dot = 0.14 * em, left = x + 0.2 * em;
+                painter.fillRect(QRectF(left, baseline - 0.15 * em, dot, dot), ink);
+                painter.fillRect(QRectF(left, baseline - 0.5 * em, dot, dot), ink);
+                x += em;
+                ++i;
+                continue;
+            }
+            qsizetype j = i;
+            while (j < all.size() && all[j] != QChar(kFullWidthColon)) ++j;
+            const QString run = all.mid(i, j - i);
+            painter.drawText(QPointF(x, baseline), run);
+            x += metrics.horizontalAdvance(run);
+            i = j;
         }
     }
-
-private:
-    QRawFont colon_;
 };
 
 // Fusion draws every group box frame from a PNG in Qt's resources, loaded the
