@@ -146,7 +146,7 @@ Row CallRow(const std::string& name, std::size_t calls, std::size_t minimum) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int runs = 11;
+    int runs = 31;
     int idleSeconds = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
