@@ -5,8 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -18,11 +18,10 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QRect>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QStyle>
 #include <QTabBar>
+#include <QValidator>
 
 #include <cstddef>
 #include <string_view>
@@ -171,6 +170,20 @@ protected:
     }
 };
 
+// Accepts ASCII digits only, as a numeric edit control does. A regular
+// expression validator would compile and JIT its pattern once per edit, the
+// dearest step of building the window's thirteen edits.
+class DigitsValidator final : public QValidator {
+public:
+    explicit DigitsValidator(QObject* parent) : QValidator(parent) {}
+
+    State validate(QString& input, int&) const override {
+        for (const QChar ch : input)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return Invalid;
+        return Acceptable;
+    }
+};
+
 QComboBox* MakeCombo(QWidget* host, const res::ControlTemplate& c, bool editable) {
     QComboBox* combo = editable ? new DropDownCombo(host) : new QComboBox(host);
     // Typed text is no selection, never a new entry.
@@ -208,8 +221,7 @@ QWidget* MakeControl(QWidget* host, const res::ControlTemplate& c, const QRect& 
     case res::ControlKind::Edit: {
         auto* edit = new QLineEdit(host);
         if (c.style & res::kNumeric) {
-            edit->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setValidator(new DigitsValidator(edit));
         }
         return edit;
     }
