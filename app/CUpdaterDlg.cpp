@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -155,6 +156,14 @@ void CUpdaterDlg::OnInitDialog() {
     // Tool tips are always on in Qt; the window has one only while access to
     // the mouse is denied (UpdateAccessToolTips).
 
+    // The device takes 50 ms to answer the version request. Meanwhile the
+    // window paints itself once offscreen, so that its first real paint finds
+    // the glyphs and the style's pixmaps ready. Without a mouse no pause
+    // comes, and the work is withdrawn below.
+    RunDuringNextPause([this] {
+        QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
+        render(&scratch);
+    });
     FindDevice(kProductId);  // the reads below fail by themselves without a mouse
     UpdateAccessToolTips();
     FirmwareVersionReply reply;
@@ -168,6 +177,7 @@ void CUpdaterDlg::OnInitDialog() {
         ParseConfigBlock(rawConfigBlock, appliedConfig);
         RefreshPages();
     }
+    RunDuringNextPause({});
     StartInputListener();
     apply_->setEnabled(false);
 }

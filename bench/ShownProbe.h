@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -32,8 +33,8 @@ inline void Mark(const char* name, long long ns = MonotonicNs(), bool cpuNow = t
     std::fflush(stdout);
 }
 
-// Watches the whole application for the first paint of the widget that
-// `target` names (it may not exist yet when the probe is installed). Once that
+// Watches the whole application for the first on-screen paint of the widget
+// that `target` names (it may not exist yet when the probe is installed). Once that
 // paint has been flushed (the next turn of the event loop), marks "shown" and
 // runs `then`.
 class ShownProbe : public QObject {
@@ -45,7 +46,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && event->type() == QEvent::Paint && watched == target_()) {
+        // A paint of the widget while it is hidden (QWidget::render) is no
+        // showing.
+        if (!seen_ && event->type() == QEvent::Paint && watched == target_() &&
+            static_cast<QWidget*>(watched)->isVisible()) {
             seen_ = true;
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, qApp, [this] {

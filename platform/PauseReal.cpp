@@ -3,7 +3,11 @@
 #include <chrono>
 #include <thread>
 
-void Pause(unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Pause(unsigned ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    if (const std::function<void()> work = TakeWorkForPause()) work();
+    std::this_thread::sleep_until(until);
+}
 
 std::uint64_t ClockNowMs() {
     using namespace std::chrono;

@@ -12,6 +12,7 @@ std::function<void(unsigned)> onPause;
 }  // namespace
 
 void Pause(unsigned ms) {
+    if (const std::function<void()> work = TakeWorkForPause()) work();
     std::function<void(unsigned)> hook;
     {
         std::lock_guard lock(clockMutex);
@@ -30,6 +31,7 @@ std::uint64_t ClockNowMs() {
 namespace sim::VirtualClock {
 
 void Reset() {
+    RunDuringNextPause({});  // this thread's; nothing left over from a test before
     std::lock_guard lock(clockMutex);
     now = 0;
     pauses.clear();

@@ -3,6 +3,7 @@
 
 #include "DeviceFixture.h"
 #include "device/DeviceCommands.h"
+#include "platform/Pause.h"
 
 namespace {
 
@@ -33,6 +34,32 @@ TEST_F(DeviceCommandsTest, ReadFirmwareVersion) {
     EXPECT_EQ(sim::VirtualClock::Pauses(), std::vector<unsigned>{50});
     // The reply is read after the pause.
     EXPECT_EQ(sim::CallsOf(Op::Get).at(0).timeMs, 50u);
+}
+
+// Work handed to the next pause runs inside it, once: after the request went
+// out, before the reply is read, and the pause keeps its length.
+TEST_F(DeviceCommandsTest, WorkForTheNextPauseRunsInsideItOnce) {
+    Connect(sim::Scenario{});
+    int runs = 0;
+    std::size_t sendsSeen = 0, getsSeen = 0;
+    RunDuringNextPause([&] {
+        ++runs;
+        sendsSeen = sim::CallsOf(Op::Send).size();
+        getsSeen = sim::CallsOf(Op::Get).size();
+    });
+    FirmwareVersionReply reply;
+    EXPECT_EQ(ReadFirmwareVersion(reply), kResultOk);
+    EXPECT_EQ(ReadFirmwareVersion(reply), kResultOk);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(sendsSeen, 1u);
+    EXPECT_EQ(getsSeen, 0u);
+    EXPECT_EQ(sim::VirtualClock::Pauses(), (std::vector<unsigned>{50, 50}));
+
+    // Withdrawn work never runs.
+    RunDuringNextPause([&] { ++runs; });
+    RunDuringNextPause({});
+    EXPECT_EQ(ReadFirmwareVersion(reply), kResultOk);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(DeviceCommandsTest, ReadFirmwareVersionFailures) {
