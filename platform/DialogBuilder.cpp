@@ -318,7 +318,7 @@ QSize DialogSizePixels(const res::DialogTemplate& dialog) {
 void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
     const QFont font = DialogFont(dialog);
     host->setFont(font);
-    const DialogBaseUnits base = BaseUnitsFor(host->font());
+    const DialogBaseUnits base = BaseUnitsFor(font);
 
     std::vector<QWidget*> tabChain;
     std::vector<QWidget*> widgets;
