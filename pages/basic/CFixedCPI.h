@@ -29,8 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // What set off a commit of an edit; the trigger decides what is redrawn.
-    enum class Trigger { Enter, Focus, Click };
+    using Trigger = cpi::CommitTrigger;
 
     void OnSliderMoved(cpi::Axis axis, int position);
     void CommitFixedCpiEdit(cpi::Axis axis, Trigger trigger);

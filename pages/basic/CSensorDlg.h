@@ -34,8 +34,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    // What set off a commit of a CPI edit; the trigger decides what is redrawn.
-    enum class Trigger { Enter, Focus, Click };
+    using Trigger = cpi::CommitTrigger;
 
     struct EditRef {
         int stage = -1;

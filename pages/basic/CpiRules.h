@@ -21,6 +21,10 @@ inline constexpr int kStageCount = 4;
 
 enum class Axis { X, Y };
 
+// What set off the commit of a CPI edit: Enter, the edit losing focus, or a
+// click elsewhere in its dialog. Each dialog decides by it what to redraw.
+enum class CommitTrigger { Enter, Focus, Click };
+
 // The multiple of 50 in 50..30000 nearest to `v`; a remainder of 25 rounds up.
 std::uint32_t NormalizeCpi(std::uint32_t v);
 
