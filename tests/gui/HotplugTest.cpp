@@ -14,6 +14,7 @@
 
 #include "ProcessCounts.h"
 #include "TestWorld.h"
+#include "WindowFixture.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceLink.h"
@@ -80,19 +81,10 @@ std::size_t CallsOn(Op op, const std::string& path) {
 
 }  // namespace
 
-class HotplugTest : public QObject {
+class HotplugTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CUpdaterDlg> dlg;
-    sim::VirtualMouse* mouse = nullptr;
-
-    void Start(bool attached, sim::Scenario scenario = {}) {
-        if (attached) mouse = &sim::World::AddMouse(std::move(scenario));
-        dlg = std::make_unique<CUpdaterDlg>();
-        sim::World::ClearCalls();
-        sim::VirtualClock::Reset();
-    }
     // A mouse that is plugged in while the window runs.
     void PlugNew(sim::Scenario scenario = {}) {
         mouse = &sim::World::AddMouse(std::move(scenario));

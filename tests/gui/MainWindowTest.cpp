@@ -32,6 +32,7 @@
 #include "sim/VirtualClock.h"
 #include "sim/VirtualMouse.h"
 #include "TestWorld.h"
+#include "WindowFixture.h"
 #include "Records.h"
 
 using platform::Control;
@@ -62,19 +63,10 @@ std::size_t WritesSent() {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CUpdaterDlg> dlg;
-    sim::VirtualMouse* mouse = nullptr;
-
-    void Start(bool attached, sim::Scenario scenario = {}) {
-        if (attached) mouse = &sim::World::AddMouse(std::move(scenario));
-        dlg = std::make_unique<CUpdaterDlg>();
-        sim::World::ClearCalls();
-        sim::VirtualClock::Reset();
-    }
     QPushButton* Apply() { return Control<QPushButton>(dlg.get(), mw::kApplyButton); }
     QPushButton* FactoryReset() { return Control<QPushButton>(dlg.get(), mw::kFactoryResetButton); }
     QTabBar* Tabs() { return Control<QTabBar>(dlg.get(), mw::kTabControl); }
