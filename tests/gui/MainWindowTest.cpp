@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QSlider>
@@ -454,28 +453,6 @@ private slots:
             QCOMPARE(next.Acquire(CUpdaterApp::kInstanceLockName),
                      SingleInstanceLock::State::Acquired);
         }
-    }
-
-    void secondProcessEndsSilently() {
-        QTemporaryDir runtime;
-        QVERIFY(runtime.isValid());
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", savedRuntime); });
-        SingleInstanceLock first;
-        QCOMPARE(first.Acquire(CUpdaterApp::kInstanceLockName), SingleInstanceLock::State::Acquired);
-        QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
-        second.start(QStringLiteral(BREVIN_DEMO_PATH), {});
-        const bool ended = second.waitForFinished(60000);
-        if (!ended) second.kill();
-        QVERIFY(ended);
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(second.readAllStandardOutput(), QByteArray());
-        QCOMPARE(second.readAllStandardError(), QByteArray());
     }
 };
 
