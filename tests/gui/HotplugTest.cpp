@@ -424,8 +424,25 @@ private slots:
         const std::size_t threads = test::ThreadCount();
         Start(true);
         QCOMPARE(test::ThreadCount(), threads + 1);
-        mouse->SendNotice(6, 4);
-        QTRY_VERIFY(!sim::CallsOf(Op::Read).empty());  // read and queued, not yet delivered
+        // Without running the event loop, as when the user closes the window
+        // right then: the listener reads a notice, hands it over and reads the
+        // next. A hand-over that waited for the UI thread would never read the
+        // second, and closing would then wait for it forever; the bounded spin
+        // makes that a failure here, at once.
+        const auto readsOfNotices = [] {
+            std::size_t n = 0;
+            for (const auto& c : sim::CallsOf(Op::Read)) n += c.result > 0;
+            return n;
+        };
+        for (std::uint8_t value : {std::uint8_t{4}, std::uint8_t{2}}) {
+            const std::size_t before = readsOfNotices();
+            mouse->SendNotice(6, value);
+            for (int spin = 0; spin < 2000 && readsOfNotices() == before; ++spin)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const bool readOn = readsOfNotices() > before;
+            if (!readOn) QCoreApplication::processEvents();  // frees it, so cleanup can close
+            QVERIFY2(readOn, "the listener's hand-over waits for the UI thread");
+        }
         const std::uint8_t before = workingConfig.pollingRate;
         dlg.reset();
         QCOMPARE(test::ThreadCount(), threads);
