@@ -11,6 +11,8 @@ packages=(
   locales  # a comma-decimal locale for the tests
   dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
   clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer)
+  libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev xkb-data  # keyboard layouts, key names
+  weston qt6-wayland  # key capture under Wayland: a nested compositor, Qt's Wayland plugin
 )
 missing=()
 for p in "${packages[@]}"; do
