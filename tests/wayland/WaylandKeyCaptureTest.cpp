@@ -53,7 +53,9 @@ class WaylandKeyCaptureTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        const QString platform = QGuiApplication::platformName();
+        QVERIFY2(platform == QLatin1String("wayland") || platform == QLatin1String("xcb"),
+                 qPrintable(platform));
         QVERIFY(platform::DesktopKeyboardLayout().IsKnown());
     }
 
@@ -66,6 +68,8 @@ private slots:
 
         CKeyboard k(nullptr);
         k.show();
+        // Bare X11 has no window manager to activate it; Wayland ignores this.
+        k.activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(k.isActiveWindow(), kWaitMs);
         auto* name = Control<QLabel>(&k, rk::kKeyNameLabel);
         auto* ok = Control<QPushButton>(&k, rk::kOkButton);

@@ -38,6 +38,12 @@ setxkbmap -layout "$layout"
 
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+export BREVIN_TEST_LAYOUT="$layout"
+if [ "${BREVIN_TEST_X11_ONLY:-0}" = 1 ]; then
+  # The same test straight on the X server, for the X11 reading of the layout.
+  QT_QPA_PLATFORM=xcb timeout --kill-after=5 90 "$@"
+  exit
+fi
 weston --backend=x11-backend.so --use-pixman --socket=wayland-test --idle-time=0 \
   --width=1024 --height=768 >"$work/weston.log" 2>&1 &
 pids+=($!)
@@ -47,7 +53,7 @@ wait_for 'window=$(xdotool search --class "Weston Compositor" 2>/dev/null | head
 xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" 512 384
 
-export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland BREVIN_TEST_LAYOUT="$layout"
+export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
 status=0
 timeout --kill-after=5 90 "$@" || status=$?
 [ "$status" -eq 0 ] || tail -n 20 "$work/weston.log" >&2
