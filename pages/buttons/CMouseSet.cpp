@@ -15,6 +15,7 @@
 #include "pages/buttons/ButtonModel.h"
 #include "pages/buttons/CKeyboard.h"
 #include "platform/DialogBuilder.h"
+#include "platform/KeyboardLayout.h"
 
 using namespace res::buttons;
 using platform::Control;
@@ -203,10 +204,17 @@ void CMouseSet::RefreshFromConfig() {
     }
     selectedEntry = leftHanded ? 0 : 1;
     ShowHandedness(leftHanded);
+    // Keys are named by the desktop's layout, as the capture names them; it is
+    // read once, and only when a row shows a key.
+    std::optional<platform::KeyboardLayout> layout;
+    const KeyLabeller labelOf = [&layout](std::uint16_t evdevCode) {
+        if (!layout) layout = platform::DesktopKeyboardLayout();
+        return layout->Label(evdevCode);
+    };
     for (const Row& row : kRows) {
         const int entry = (row.entry == 1 && leftHanded) ? 0 : row.entry;
         // An entry without a label leaves the row showing what it showed.
-        if (const auto label = ActionLabel(workingConfig.buttons[std::size_t(entry)]))
+        if (const auto label = ActionLabel(workingConfig.buttons[std::size_t(entry)], labelOf))
             SetRowText(entry, Text(*label));
     }
 }
