@@ -369,11 +369,11 @@ private slots:
             ShowTab(2);
             WhenOpen<CKeyboard>([&](CKeyboard* capture) {
                 duringLoop();
-                // The K key (evdev 37), as the keyboard sends it.
+                // The K key (evdev 37), as the platform sends it: to the window.
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, 45, 0x6b, 0, "k");
                 QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier, 45, 0x6b, 0, "k");
-                QApplication::sendEvent(capture, &press);
-                QApplication::sendEvent(capture, &release);
+                QApplication::sendEvent(capture->windowHandle(), &press);
+                QApplication::sendEvent(capture->windowHandle(), &release);
                 Control<QPushButton>(capture, res::keyboard::kOkButton)->click();
             });
             dlg->ButtonPage().ShowActionMenu(rb::kRowButton[0]);
