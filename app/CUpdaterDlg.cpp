@@ -101,6 +101,16 @@ std::vector<int> ButtonGroup() {
     return ids;
 }
 
+// The wait cursor over the tool while the window waits on the mouse, on
+// every path out of the wait.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 void EnableIds(QWidget* page, const std::vector<int>& ids, bool enable) {
     for (int id : ids)
         if (QWidget* w = platform::FindControl(page, id)) w->setEnabled(enable);
@@ -237,6 +247,7 @@ bool CUpdaterDlg::focusNextPrevChild(bool next) {
 
 void CUpdaterDlg::OnDeviceRemoval() {
     const platform::CodeChange byCode;
+    plugArrived_ = false;  // the next arrival is another plug
     setToolTip(QString());  // a mouse denied to us is gone too; arrival tells again
     if (!deviceConnected) return;
     // The handle stays until the next discovery; the listener's reads fail
@@ -247,15 +258,21 @@ void CUpdaterDlg::OnDeviceRemoval() {
 }
 
 void CUpdaterDlg::OnDeviceArrival() {
-    // Each collection of the mouse sends its own notice; the first one that
-    // finds the mouse is acted on.
-    if (deviceConnected) return;
+    // Each node of the mouse sends its own notice, and those of one plug queue
+    // up while the first one's arrival runs: one plug makes one arrival,
+    // whether it found the mouse or not.
+    if (deviceConnected || plugArrived_) return;
+    plugArrived_ = true;
     const platform::CodeChange byCode;
+    const WaitCursor waiting;
     Pause(900);  // the mouse settles
+    const bool found = FindDevice(kProductId);
+    UpdateAccessToolTips();
+    // Without a mouse that can be opened every read would fail, and nothing
+    // that needs the mouse may look ready; the group stays as it was.
+    if (!found) return;
     EnableDeviceControls(true);
     apply_->setEnabled(false);
-    FindDevice(kProductId);  // the reads below fail by themselves without a mouse
-    UpdateAccessToolTips();
     for (int round = 0; round < 5; ++round) {
         FirmwareVersionReply reply;
         if (ReadFirmwareVersion(reply) == kResultOk) {
@@ -373,6 +390,7 @@ void CUpdaterDlg::UpdateApplyButton() {
 void CUpdaterDlg::OnApply() {
     if (applyInProgress) return;
     const platform::CodeChange byCode;
+    const WaitCursor waiting;
     applyInProgress = true;
     ReleaseDevice();
     const bool found = FindDevice(kProductId);
@@ -398,6 +416,7 @@ void CUpdaterDlg::OnApply() {
 
 void CUpdaterDlg::OnFactoryReset() {
     const platform::CodeChange byCode;
+    const WaitCursor waiting;
     ReleaseDevice();
     const bool found = FindDevice(kProductId);
     UpdateAccessToolTips();

@@ -92,6 +92,8 @@ private:
     CMouseSet* buttonPage_ = nullptr;
     bool applyInProgress = false;  // a click while APPLY runs is ignored
     // The mouse's events that came while a menu or dialog was open.
+    // An arrival ran for the current plug; cleared by the mouse's removal.
+    bool plugArrived_ = false;
     bool removalWaiting_ = false;
     bool arrivalWaiting_ = false;
     std::unique_ptr<DeviceMonitor> monitor_;
