@@ -2,7 +2,8 @@
 // mouse itself needs: the tool on the virtual mouse, its monitor and the real
 // clock. A thread of its own posts a ping to the UI thread, waits for the
 // answer and posts the next one a millisecond later, as a desktop's "is it
-// alive?" check would; the longest wait of a case is its freeze.
+// alive?" check would; the longest wait of a case is its freeze, to about a
+// millisecond (a freeze that starts between two pings is seen from the next).
 //
 // freeze_bench [--runs N]: start-up in N processes of its own (this program
 // with --startup), then APPLY, Factory Reset and both arrivals N times each in
