@@ -1,6 +1,7 @@
 #include "app/CUpdaterApp.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
@@ -61,6 +62,20 @@ private:
     QSocketNotifier* notifier_ = nullptr;
 };
 
+// Menus, dialogs and message boxes over the window end first: their event
+// loops run inside the window's and must return before it can close.
+void CloseNestedWindows() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (QApplication::activePopupWidget() == popup) break;
+    }
+    while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        if (modal == mainDialog) break;
+        modal->reject();
+        if (QApplication::activeModalWidget() == modal) break;
+    }
+}
+
 }  // namespace
 
 bool CUpdaterApp::InitInstance() {
@@ -81,13 +96,19 @@ int CUpdaterApp::ExitInstance() {
 
 int CUpdaterApp::Run(const std::function<void()>& beforeLoop) {
     if (!InitInstance()) return 0;
-    // Requests are read in the event loop, where the window exists.
-    TerminationRequests termination([] {
+    // Requests are read in every event loop, also in a message box the window
+    // shows while it is being built; a request made there ends the run before
+    // the window is shown.
+    bool terminating = false;
+    TerminationRequests termination([&terminating] {
+        terminating = true;
+        CloseNestedWindows();
         if (mainDialog != nullptr) mainDialog->reject();
     });
     if (beforeLoop) beforeLoop();
     {
         CUpdaterDlg dialog;
+        if (terminating) return ExitInstance();
         // Shown without blocking other top-level windows (the demo's control
         // window); closing it ends the run, as the modal loop would.
         QObject::connect(&dialog, &QDialog::finished, qApp, &QCoreApplication::quit);

@@ -17,6 +17,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/AppIcon.h"
@@ -31,6 +32,7 @@
 #include "platform/DialogBuilder.h"
 #include "platform/NumberText.h"
 #include "platform/Pause.h"
+#include "platform/UserActions.h"
 #include "res/DialogTemplates.h"
 
 CUpdaterDlg* mainDialog = nullptr;
@@ -110,6 +112,16 @@ std::vector<int> ButtonGroup() {
     return ids;
 }
 
+// The wait cursor over the tool while the window waits on the mouse, on
+// every path out of the wait.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 void EnableIds(QWidget* page, const std::vector<int>& ids, bool enable) {
     for (int id : ids)
         if (QWidget* w = platform::FindControl(page, id)) w->setEnabled(enable);
@@ -147,6 +159,8 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent)
 }
 
 CUpdaterDlg::~CUpdaterDlg() {
+    platform::SetNestedUiClosedHandler({});
+    QCoreApplication::instance()->removeEventFilter(this);
     // The listener is joined before the pages and the records can go; a notice
     // it queued and nobody delivered dies with this object.
     listener_->Stop();
@@ -197,13 +211,55 @@ void CUpdaterDlg::OnInitDialog() {
 void CUpdaterDlg::OnDeviceChange(DeviceChange change, const std::string& path) {
     // Only the vendor and product IDs together, as the kernel names the HID device.
     if (!IsMouseDevicePath(path)) return;
+    if (platform::NestedUiOpen(this) || removalWaiting_ || arrivalWaiting_) {
+        // A refresh now would move the choice being made to another row.
+        if (change == DeviceChange::Removal) {
+            removalWaiting_ = true;
+            arrivalWaiting_ = false;
+        } else {
+            arrivalWaiting_ = true;
+        }
+        // Told when the menu or dialog closes: a nested UI that ends, or any
+        // window (a popup, a box) that hides.
+        platform::SetNestedUiClosedHandler([this] {
+            QMetaObject::invokeMethod(this, &CUpdaterDlg::RunWaitingDeviceEvents, Qt::QueuedConnection);
+        });
+        QCoreApplication::instance()->installEventFilter(this);
+        return;
+    }
     if (change == DeviceChange::Arrival)
         OnDeviceArrival();
     else
         OnDeviceRemoval();
 }
 
+void CUpdaterDlg::RunWaitingDeviceEvents() {
+    if (!removalWaiting_ && !arrivalWaiting_) return;
+    if (platform::NestedUiOpen(this)) return;  // told again when it closes
+    QCoreApplication::instance()->removeEventFilter(this);
+    platform::SetNestedUiClosedHandler({});
+    const bool removal = std::exchange(removalWaiting_, false);
+    const bool arrival = std::exchange(arrivalWaiting_, false);
+    if (removal) OnDeviceRemoval();
+    if (arrival) OnDeviceArrival();
+}
+
+bool CUpdaterDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Installed on the application only while device events wait.
+    if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        QMetaObject::invokeMethod(this, &CUpdaterDlg::RunWaitingDeviceEvents, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CUpdaterDlg::focusNextPrevChild(bool next) {
+    if (platform::ParkFocusIfCodeIsChanging(this)) return true;
+    return QDialog::focusNextPrevChild(next);
+}
+
 void CUpdaterDlg::OnDeviceRemoval() {
+    const platform::CodeChange byCode;
+    plugArrived_ = false;  // the next arrival is another plug
     ShowAccessDenied({});  // a mouse denied to us is gone too; arrival tells again
     if (!deviceConnected) return;
     // The handle stays until the next discovery; the listener's reads fail
@@ -214,14 +270,21 @@ void CUpdaterDlg::OnDeviceRemoval() {
 }
 
 void CUpdaterDlg::OnDeviceArrival() {
-    // Each collection of the mouse sends its own notice; the first one that
-    // finds the mouse is acted on.
-    if (deviceConnected) return;
+    // Each node of the mouse sends its own notice, and those of one plug queue
+    // up while the first one's arrival runs: one plug makes one arrival,
+    // whether it found the mouse or not.
+    if (deviceConnected || plugArrived_) return;
+    plugArrived_ = true;
+    const platform::CodeChange byCode;
+    const WaitCursor waiting;
     Pause(900);  // the mouse settles
+    const bool found = FindDevice(kProductId);
+    UpdateAccessToolTips();
+    // Without a mouse that can be opened every read would fail, and nothing
+    // that needs the mouse may look ready; the group stays as it was.
+    if (!found) return;
     EnableDeviceControls(true);
     apply_->setEnabled(false);
-    FindDevice(kProductId);  // the reads below fail by themselves without a mouse
-    UpdateAccessToolTips();
     for (int round = 0; round < 5; ++round) {
         FirmwareVersionReply reply;
         if (ReadFirmwareVersion(reply) == kResultOk) {
@@ -266,9 +329,9 @@ void CUpdaterDlg::SetUpTabsAndPages() {
         QString::fromStdString(platform::FormatVersionText(kSoftwareVersionHundredths)));
     for (const char* text : kTabTexts) tabs_->addTab(QString::fromUtf8(text));
 
-    basicPage_ = new CSensorDlg(this);
-    advancedPage_ = new CSupportDlg(this);
-    buttonPage_ = new CMouseSet(this);
+    basicPage_ = new CSensorDlg(this, *this);
+    advancedPage_ = new CSupportDlg(this, *this);
+    buttonPage_ = new CMouseSet(this, *this);
     // Pages sit inside the tab control's area, below its tab strip.
     const QRect area = platform::TabPageArea(this, kTabControl)->geometry();
     const QRect pageRect(area.left() + 1, area.top() + 30, area.width() - 2, area.height() - 31);
@@ -301,12 +364,14 @@ void CUpdaterDlg::OnTabSelectionChanged(int index) {
 }
 
 void CUpdaterDlg::RefreshPages() {
+    const platform::CodeChange byCode;
     advancedPage_->RefreshFromConfig();
     basicPage_->RefreshFromConfig();
     buttonPage_->RefreshFromConfig();
 }
 
 void CUpdaterDlg::EnableDeviceControls(bool enable) {
+    const platform::CodeChange byCode;
     tabs_->setEnabled(enable);
     factoryReset_->setEnabled(enable);
     apply_->setEnabled(enable);
@@ -372,7 +437,12 @@ void CUpdaterDlg::SetUpPageSwitchKeys() {
         -1);
 }
 
+void CUpdaterDlg::RemoveLod07Entry() { basicPage_->RemoveLod07Entry(); }
+
+void CUpdaterDlg::RestoreLod07Entry() { basicPage_->RestoreLod07Entry(); }
+
 void CUpdaterDlg::UpdateApplyButton() {
+    const platform::CodeChange byCode;
     // Compared by their encoded images, bytes 0..113, never field by field.
     std::array<std::uint8_t, 114> working{}, applied{};
     SerializeConfigBlock(workingConfig, working);
@@ -382,6 +452,8 @@ void CUpdaterDlg::UpdateApplyButton() {
 
 void CUpdaterDlg::OnApply() {
     if (applyInProgress) return;
+    const platform::CodeChange byCode;
+    const WaitCursor waiting;
     applyInProgress = true;
     ReleaseDevice();
     const bool found = FindDevice(kProductId);
@@ -406,6 +478,8 @@ void CUpdaterDlg::OnApply() {
 }
 
 void CUpdaterDlg::OnFactoryReset() {
+    const platform::CodeChange byCode;
+    const WaitCursor waiting;
     ReleaseDevice();
     const bool found = FindDevice(kProductId);
     UpdateAccessToolTips();

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "pages/PageHost.h"
+
 class QLabel;
 class QPushButton;
 class QTabBar;
@@ -18,7 +20,7 @@ class DeviceMonitor;
 class InputListener;
 enum class DeviceChange;
 
-class CUpdaterDlg : public QDialog {
+class CUpdaterDlg : public QDialog, public PageHost {
     Q_OBJECT
 
 public:
@@ -29,7 +31,9 @@ public:
     // "Glass Mode" is not in the group.
     void EnableDeviceControls(bool enable);
     // Enables "APPLY" exactly while workingConfig and appliedConfig encode differently.
-    void UpdateApplyButton();
+    void UpdateApplyButton() override;
+    void RemoveLod07Entry() override;
+    void RestoreLod07Entry() override;
 
     void OnApply();
     void OnFactoryReset();
@@ -40,6 +44,9 @@ public:
     // No message box: device failures show none.
     void UpdateAccessToolTips();
     // Arrival and removal of a HID device; events of other devices are ignored.
+    // While a menu, dialog or message box of the tool is open, the mouse's
+    // events wait until it has closed; then a removal, if one came, runs before
+    // the last arrival, and repeated ones run once.
     void OnDeviceChange(DeviceChange change, const std::string& path);
     // Stops the running listener and starts one on the mouse's notice
     // collection; returns InputListener::Start's result.
@@ -57,6 +64,10 @@ public:
     void accept() override {}
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A focus that code takes from a control it disables or hides is parked
+    // on the window, where no key acts on the mouse.
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,6 +83,8 @@ private:
     void RefreshPages();
     void OnDeviceArrival();
     void OnDeviceRemoval();
+    // Runs the device events that waited for a menu or dialog, once none is open.
+    void RunWaitingDeviceEvents();
 
     QIcon icon_;
     QLabel* firmwareVersion_ = nullptr;
@@ -84,6 +97,11 @@ private:
     CSupportDlg* advancedPage_ = nullptr;
     CMouseSet* buttonPage_ = nullptr;
     bool applyInProgress = false;  // a click while APPLY runs is ignored
+    // The mouse's events that came while a menu or dialog was open.
+    // An arrival ran for the current plug; cleared by the mouse's removal.
+    bool plugArrived_ = false;
+    bool removalWaiting_ = false;
+    bool arrivalWaiting_ = false;
     std::unique_ptr<DeviceMonitor> monitor_;
     std::unique_ptr<InputListener> listener_;  // joined before the pages and records go
 };

@@ -2,7 +2,8 @@
 
 #include "platform/DialogBuilder.h"
 
-SettingsPage::SettingsPage(QWidget* parent, int templateId) : QWidget(parent) {
+SettingsPage::SettingsPage(QWidget* parent, PageHost& host, int templateId)
+    : QWidget(parent), host_(host) {
     platform::BuildControls(this, res::Template(templateId));
 }
 

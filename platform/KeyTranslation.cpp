@@ -105,10 +105,9 @@ constexpr SymKey kKeysyms[] = {
     {0x1008FF19, 0xB4},  // XF86Mail
 };
 
-// The evdev keycode of the key beside Left Shift on ISO keyboards (KEY_102ND)
-// plus X's offset of 8, as both X11 and Wayland report it. Its keysym is a
-// plain "<" or "\", so only the keycode tells it apart.
-constexpr quint32 kIsoKeyScanCode = 86 + 8;
+// X keycodes are evdev codes plus 8; keycodes 8..255 are the range X allows.
+constexpr quint32 kEvdevOffset = 8;
+constexpr quint32 kLastKeycode = 255;
 
 std::uint16_t FromKeysym(quint32 sym) {
     if (sym >= 0x61 && sym <= 0x7A) return static_cast<std::uint16_t>(sym - 0x20);  // a..z
@@ -232,10 +231,15 @@ std::uint16_t FromQtKey(int key) {
 
 }  // namespace
 
+std::uint16_t EvdevCodeOf(const QKeyEvent& event) {
+    const quint32 keycode = event.nativeScanCode();
+    if (keycode <= kEvdevOffset || keycode > kLastKeycode) return 0;
+    return static_cast<std::uint16_t>(keycode - kEvdevOffset);
+}
+
 std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
     const quint32 sym = event.nativeVirtualKey();
     if (sym != 0) {
-        if (event.nativeScanCode() == kIsoKeyScanCode) return 0xE2;
         if (const std::uint16_t key = FromKeysym(sym)) return key;
     }
     const int key = event.key();

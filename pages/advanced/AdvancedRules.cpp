@@ -124,7 +124,17 @@ Effects Collect(PageState& page, MouseConfig& working, const MouseConfig& applie
         working.pollingRate = PollingCodeOnCollect(page.pollingIndex);
     }
     working.slamclickFilter = page.slamclickBox ? 1 : 0;
-    for (std::size_t row = 0; row < kRowCount; ++row) StoreRow(page, working, row);
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        // A number typed and not yet committed is what the user sees, so it is
+        // what gets stored, normalised as a commit would; the slider may lag.
+        if (page.rowEnabled[row] && ParseFilterByte(page.editText[row])) {
+            const std::uint8_t value = NormalizeFilterText(page.editText[row]);
+            page.rowValue[row] = value;
+            page.slider[row] = value;
+            page.editText[row] = std::to_string(value);
+        }
+        StoreRow(page, working, row);
+    }
     return effects;
 }
 

@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -14,10 +13,9 @@
 #include <optional>
 #include <utility>
 
-#include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
-#include "pages/basic/CSensorDlg.h"
 #include "platform/DialogBuilder.h"
+#include "platform/UserActions.h"
 
 namespace rules = advanced_rules;
 using platform::Control;
@@ -28,7 +26,8 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 
 }  // namespace
 
-CSupportDlg::CSupportDlg(QWidget* parent) : SettingsPage(parent, res::advanced::kTemplate) {
+CSupportDlg::CSupportDlg(QWidget* parent, PageHost& host)
+    : SettingsPage(parent, host, res::advanced::kTemplate) {
     using namespace res::advanced;
     for (std::size_t row = 0; row < rules::kRowCount; ++row) {
         sliders_[row] = Control<QSlider>(this, kRowSlider[row]);
@@ -62,13 +61,18 @@ void CSupportDlg::OnInitDialog() {
     }
     connect(pollingRate_, &QComboBox::activated, this, &CSupportDlg::OnPollingRateChanged);
     // toggled, not clicked: the accessibility Toggle action emits only toggled.
-    connect(motionSync_, &QCheckBox::toggled, this, &CSupportDlg::OnMotionSyncClicked);
-    connect(slamclickFilter_, &QCheckBox::toggled, this, &CSupportDlg::OnSlamclickClicked);
+    connect(motionSync_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!platform::RefuseIfDisabled(motionSync_, !ticked)) OnMotionSyncClicked(ticked);
+    });
+    connect(slamclickFilter_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!platform::RefuseIfDisabled(slamclickFilter_, !ticked)) OnSlamclickClicked(ticked);
+    });
     connect(glassMode_, &QCheckBox::toggled, this, &CSupportDlg::OnGlassModeClicked);
     ShowState(true);  // the start state: 8000Hz, modes off, every row at 8, slamclick on
 }
 
 void CSupportDlg::RefreshFromConfig() {
+    const platform::CodeChange byCode;
     rules::Refresh(state_, workingConfig);
     ShowState(true);
 }
@@ -95,23 +99,13 @@ void CSupportDlg::OnDeviceControlsEnabled(bool enabled) {
 }
 
 void CSupportDlg::OnSliderMoved(std::size_t row, int position) {
-    // Only the accessibility "set value" reaches a disabled slider; a disabled
-    // trackbar takes nothing, so neither does this one.
-    if (!sliders_[row]->isEnabled()) {
-        const QSignalBlocker block(sliders_[row]);
-        sliders_[row]->setValue(state_.slider[row]);
-        return;
-    }
+    if (platform::RefuseIfDisabled(sliders_[row], state_.slider[row])) return;
     ReadEditTexts();
     Finish(rules::OnSliderMoved(state_, workingConfig, row, position), true);
 }
 
 void CSupportDlg::OnEditChanged(std::size_t row) {
-    if (!edits_[row]->isEnabled()) {  // the same for the accessibility text of a disabled edit
-        const QSignalBlocker block(edits_[row]);
-        edits_[row]->setText(ToQString(state_.editText[row]));
-        return;
-    }
+    if (platform::RefuseIfDisabled(edits_[row], ToQString(state_.editText[row]))) return;
     ReadEditTexts();
     Finish(rules::OnEditChanged(state_, workingConfig, row), true);
 }
@@ -153,6 +147,8 @@ void CSupportDlg::ReadEditTexts() {
 }
 
 void CSupportDlg::ShowState(bool fromRecord) {
+    // Disabling the focused edit of a row going into an SPDT mode commits nothing.
+    const platform::CodeChange byCode;
     for (std::size_t row = 0; row < rules::kRowCount; ++row) {
         {
             const QSignalBlocker block(sliders_[row]);
@@ -190,6 +186,7 @@ void CSupportDlg::ShowState(bool fromRecord) {
 }
 
 void CSupportDlg::ShowEnabledStates() {
+    const platform::CodeChange byCode;
     // The page's rule holds only while the group is enabled: without a mouse
     // every control of the group stays disabled, "Glass Mode" alone enabled.
     for (std::size_t row = 0; row < rules::kRowCount; ++row) {
@@ -202,11 +199,9 @@ void CSupportDlg::ShowEnabledStates() {
 
 void CSupportDlg::Finish(const rules::Effects& effects, bool updateApply) {
     ShowState();
-    if (mainDialog != nullptr) {
-        if (effects.lod == rules::LodChange::Remove07) mainDialog->BasicPage().RemoveLod07Entry();
-        if (effects.lod == rules::LodChange::Restore07) mainDialog->BasicPage().RestoreLod07Entry();
-        if (updateApply) mainDialog->UpdateApplyButton();
-    }
+    if (effects.lod == rules::LodChange::Remove07) host_.RemoveLod07Entry();
+    if (effects.lod == rules::LodChange::Restore07) host_.RestoreLod07Entry();
+    if (updateApply) host_.UpdateApplyButton();
     if (effects.invalidRow) ShowInvalidRow(*effects.invalidRow);
 }
 
@@ -215,7 +210,7 @@ void CSupportDlg::ShowInvalidRow(std::size_t row) {
     if (reportingBadText_) return;
     const bool focused = edits_[row]->hasFocus();
     reportingBadText_ = true;
-    QMessageBox::warning(this, QString(), QStringLiteral("Enter an integer between 0 and 255."));
+    platform::ShowWarning(this, QStringLiteral("Enter an integer between 0 and 255."));
     reportingBadText_ = false;
     // The box took the focus from the edit, which normalises it. Platforms that
     // sent no focus-out for that (no window manager) get the same here, once.
@@ -238,11 +233,11 @@ bool CSupportDlg::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-            // A context menu or an open drop-down takes no focus from the edit.
-            // Nor does disabling it, which Qt answers by moving the focus on: a
-            // row that has just gone into an SPDT mode must keep its mode's code.
+            // A context menu or an open drop-down takes no focus from the edit,
+            // nor does code that disables or hides it: a row that has just gone
+            // into an SPDT mode must keep its mode's code.
             if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-                edits_[row]->isEnabled())
+                !platform::CodeIsChanging())
                 NormalizeEdit(row);
             break;
         case QEvent::KeyPress: {

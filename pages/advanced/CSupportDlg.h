@@ -17,7 +17,7 @@ class QSlider;
 
 class CSupportDlg : public SettingsPage {
 public:
-    explicit CSupportDlg(QWidget* parent);
+    CSupportDlg(QWidget* parent, PageHost& host);
     void RefreshFromConfig() override;
     // Stores every control into workingConfig before APPLY.
     void CollectToConfig();

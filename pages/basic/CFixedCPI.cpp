@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "platform/DialogBuilder.h"
+#include "platform/UserActions.h"
 
 std::uint32_t fixedCpiX = 0;
 std::uint32_t fixedCpiY = 0;
@@ -98,7 +98,7 @@ bool CFixedCPI::ReadControls() {
         if (reportingBadText_) return false;
         const bool focused = Edit(a)->hasFocus();
         reportingBadText_ = true;
-        QMessageBox::warning(this, QString(), QStringLiteral("Enter a positive integer."));
+        platform::ShowWarning(this, QStringLiteral("Enter a positive integer."));
         reportingBadText_ = false;
         // The box took the focus from the edit: one commit for that change.
         if (focused) CommitFixedCpiEdit(a, Trigger::Focus);

@@ -3,14 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "pages/basic/CDhsStatic.h"
 #include "platform/DialogBuilder.h"
+#include "platform/UserActions.h"
 
 using namespace res::basic;
 using cpi::Axis;
@@ -36,7 +35,7 @@ void ShowText(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-CSensorDlg::CSensorDlg(QWidget* parent) : SettingsPage(parent, kTemplate) {
+CSensorDlg::CSensorDlg(QWidget* parent, PageHost& host) : SettingsPage(parent, host, kTemplate) {
     stageCount_ = Control<QComboBox>(this, kStageCountCombo);
     lod_ = Control<QComboBox>(this, kLodCombo);
     xySettings_ = Control<QCheckBox>(this, kXySettingsCheck);
@@ -70,14 +69,23 @@ CSensorDlg::CSensorDlg(QWidget* parent) : SettingsPage(parent, kTemplate) {
             connect(Slider(stage, a), &QSlider::valueChanged, this,
                     [this, stage, a](int p) { OnStageSliderMoved(stage, a, p); });
             connect(Edit(stage, a), &QLineEdit::textChanged, this, [this, stage, a] {
-                if (!writingControls_) OnCpiEditChanged(stage, a);
+                if (writingControls_) return;
+                if (platform::RefuseIfDisabled(Edit(stage, a), Decimal(page_.Value(stage, a))))
+                    return;
+                OnCpiEditChanged(stage, a);
             });
             Edit(stage, a)->installEventFilter(this);
         }
     }
-    connect(xySettings_, &QCheckBox::toggled, this, [this] { OnXySettingsClicked(); });
-    connect(angleSnapping_, &QCheckBox::toggled, this, &CSensorDlg::OnAngleSnappingClicked);
-    connect(rippleControl_, &QCheckBox::toggled, this, &CSensorDlg::OnRippleControlClicked);
+    connect(xySettings_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!platform::RefuseIfDisabled(xySettings_, !ticked)) OnXySettingsClicked();
+    });
+    connect(angleSnapping_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!platform::RefuseIfDisabled(angleSnapping_, !ticked)) OnAngleSnappingClicked(ticked);
+    });
+    connect(rippleControl_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!platform::RefuseIfDisabled(rippleControl_, !ticked)) OnRippleControlClicked(ticked);
+    });
     connect(stageCount_, &QComboBox::activated, this, &CSensorDlg::OnStageCountSelected);
     connect(lod_, &QComboBox::activated, this, &CSensorDlg::OnLodSelected);
 }
@@ -132,9 +140,7 @@ void CSensorDlg::SelectLodText(std::string_view text) {
     if (index >= 0) lod_->setCurrentIndex(index);  // emits no activated
 }
 
-void CSensorDlg::UpdateApplyButton() {
-    if (mainDialog != nullptr) mainDialog->UpdateApplyButton();
-}
+void CSensorDlg::UpdateApplyButton() { host_.UpdateApplyButton(); }
 
 void CSensorDlg::StoreStageAndUpdate(int stage) {
     cpi::StoreStage(page_, stage, workingConfig);
@@ -168,7 +174,7 @@ bool CSensorDlg::ReadControls() {
             if (reportingBadText_) return false;
             const bool focused = edit->hasFocus();
             reportingBadText_ = true;
-            QMessageBox::warning(this, QString(), QStringLiteral("Enter a positive integer."));
+            platform::ShowWarning(this, QStringLiteral("Enter a positive integer."));
             reportingBadText_ = false;
             // The box took the focus from the edit: that is a commit, made once
             // here rather than by whichever focus events the platform sends.
@@ -185,6 +191,8 @@ bool CSensorDlg::ReadControls() {
 // ---- Stage editor -----------------------------------------------------------
 
 void CSensorDlg::OnStageSliderMoved(int stage, Axis axis, int position) {
+    const int shown = cpi::SliderPosition(page_.Value(stage, axis), cpi::kStageSliderMax);
+    if (platform::RefuseIfDisabled(Slider(stage, axis), shown)) return;
     cpi::MoveSlider(page_, stage, axis, position);
     if (!page_.xySeparate) SetSlider(stage, Partner(axis), page_.Value(stage, axis));
     StoreStageAndUpdate(stage);
@@ -244,6 +252,8 @@ void CSensorDlg::OnStageCountSelected(int index) {
 }
 
 void CSensorDlg::ShowStageRows(int count) {
+    // Hiding the focused edit moves no value into the record.
+    const platform::CodeChange byCode;
     const std::array<bool, cpi::kStageCount> rows = cpi::VisibleStageRows(count);
     for (std::size_t k = 0; k < cpi::kStageCount; ++k) {
         for (int id : {kStageLabel[k], kStageSwatch[k], kStageXLabel[k], kStageYLabel[k],
@@ -289,6 +299,7 @@ void CSensorDlg::RestoreLod07Entry() {
 // ---- Page protocol ----------------------------------------------------------
 
 void CSensorDlg::RefreshFromConfig() {
+    const platform::CodeChange byCode;
     const QString entry = QString::fromUtf8(cpi::kLiftOff07Text.data(), qsizetype(cpi::kLiftOff07Text.size()));
     if (lod_->count() <= 2 && lod_->findText(entry, Qt::MatchExactly) < 0) lod_->insertItem(0, entry);
     SelectLodText(cpi::LiftOffTextForCode(workingConfig.liftOffDistance));
@@ -329,8 +340,9 @@ bool CSensorDlg::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         // While the bad-number box is open its own focus changes are not commits;
-        // nor is the edit's context menu, which leaves the caret in the edit.
-        if (!reportingBadText_ &&
+        // nor is the edit's context menu, which leaves the caret in the edit,
+        // nor a focus that code takes away by hiding or disabling the edit.
+        if (!reportingBadText_ && !platform::CodeIsChanging() &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             CommitCpiEdit(edit.stage, edit.axis, Trigger::Focus);
         break;

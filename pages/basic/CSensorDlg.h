@@ -14,7 +14,7 @@ class CDhsStatic;
 
 class CSensorDlg : public SettingsPage {
 public:
-    explicit CSensorDlg(QWidget* parent);
+    CSensorDlg(QWidget* parent, PageHost& host);
     ~CSensorDlg() override;
 
     // Shows workingConfig in every control; workingConfig itself is not changed.
@@ -60,7 +60,7 @@ private:
 
     // The record follows the page: stores `stage` and re-evaluates "APPLY".
     void StoreStageAndUpdate(int stage);
-    static void UpdateApplyButton();
+    void UpdateApplyButton();
 
     QSlider* Slider(int stage, cpi::Axis axis) const;
     QLineEdit* Edit(int stage, cpi::Axis axis) const;

@@ -69,9 +69,48 @@ constexpr std::array<KeyUsage, 48> kKeyUsagePairs = {{
     {0xBF, 0x38}, {0xC0, 0x35}, {0xDB, 0x2F}, {0xDC, 0x31}, {0xDD, 0x30}, {0xDE, 0x34},
 }};
 
-// The ISO key beside Left Shift (0xE2, the OEM 102 key) and its true usage.
-constexpr std::uint16_t kIsoKey = 0xE2;
-constexpr std::uint16_t kIsoKeyUsage = 0x64;
+// Keys beyond the US keyboard, each with a code of its own so that the page
+// keeps one virtual key per usage: the ISO key beside Left Shift (the OEM 102
+// key), keypad Enter (a code Windows leaves unassigned), keypad "=" and comma,
+// and the international and language keys (the Windows codes where one fits,
+// OEM-specific codes otherwise).
+constexpr std::array<KeyUsage, 15> kExtraKeyUsagePairs = {{
+    {0xE2, 0x64}, {0x0E, 0x58}, {0x92, 0x67}, {0xC2, 0x85}, {0xC1, 0x87},
+    {0xF2, 0x88}, {0xE9, 0x89}, {0x1C, 0x8A}, {0x1D, 0x8B}, {0xEA, 0x8C},
+    {0x15, 0x90}, {0x19, 0x91}, {0xF1, 0x92}, {0xEB, 0x93}, {0xF3, 0x94},
+}};
+
+// Linux evdev codes (input-event-codes.h) of the key positions that have a
+// keyboard usage, as the kernel's HID driver pairs them. A position names a
+// key whatever its layout prints on it, which is what the mouse sends.
+struct KeyPosition {
+    std::uint16_t evdevCode;
+    std::uint16_t usage;
+};
+constexpr std::array<KeyPosition, 132> kKeyPositions = {{
+    {1, 0x29},   {2, 0x1E},   {3, 0x1F},   {4, 0x20},   {5, 0x21},   {6, 0x22},   {7, 0x23},
+    {8, 0x24},   {9, 0x25},   {10, 0x26},  {11, 0x27},  {12, 0x2D},  {13, 0x2E},  {14, 0x2A},
+    {15, 0x2B},  {16, 0x14},  {17, 0x1A},  {18, 0x08},  {19, 0x15},  {20, 0x17},  {21, 0x1C},
+    {22, 0x18},  {23, 0x0C},  {24, 0x12},  {25, 0x13},  {26, 0x2F},  {27, 0x30},  {28, 0x28},
+    {29, 0xE0},  {30, 0x04},  {31, 0x16},  {32, 0x07},  {33, 0x09},  {34, 0x0A},  {35, 0x0B},
+    {36, 0x0D},  {37, 0x0E},  {38, 0x0F},  {39, 0x33},  {40, 0x34},  {41, 0x35},  {42, 0xE1},
+    // The key above Enter; ISO keyboards call it Non-US # (0x32), which the
+    // desktops read as this same position.
+    {43, 0x31},
+    {44, 0x1D},  {45, 0x1B},  {46, 0x06},  {47, 0x19},  {48, 0x05},  {49, 0x11},  {50, 0x10},
+    {51, 0x36},  {52, 0x37},  {53, 0x38},  {54, 0xE5},  {55, 0x55},  {56, 0xE2},  {57, 0x2C},
+    {58, 0x39},  {59, 0x3A},  {60, 0x3B},  {61, 0x3C},  {62, 0x3D},  {63, 0x3E},  {64, 0x3F},
+    {65, 0x40},  {66, 0x41},  {67, 0x42},  {68, 0x43},  {69, 0x53},  {70, 0x47},  {71, 0x5F},
+    {72, 0x60},  {73, 0x61},  {74, 0x56},  {75, 0x5C},  {76, 0x5D},  {77, 0x5E},  {78, 0x57},
+    {79, 0x59},  {80, 0x5A},  {81, 0x5B},  {82, 0x62},  {83, 0x63},  {85, 0x94},  {86, 0x64},
+    {87, 0x44},  {88, 0x45},  {89, 0x87},  {90, 0x92},  {91, 0x93},  {92, 0x8A},  {93, 0x88},
+    {94, 0x8B},  {95, 0x8C},  {96, 0x58},  {97, 0xE4},  {98, 0x54},  {99, 0x46},  {100, 0xE6},
+    {102, 0x4A}, {103, 0x52}, {104, 0x4B}, {105, 0x50}, {106, 0x4F}, {107, 0x4D}, {108, 0x51},
+    {109, 0x4E}, {110, 0x49}, {111, 0x4C}, {114, 0x81}, {115, 0x80}, {117, 0x67}, {119, 0x48},
+    {121, 0x85}, {122, 0x90}, {123, 0x91}, {124, 0x89}, {125, 0xE3}, {126, 0xE7}, {127, 0x65},
+    {183, 0x68}, {184, 0x69}, {185, 0x6A}, {186, 0x6B}, {187, 0x6C}, {188, 0x6D}, {189, 0x6E},
+    {190, 0x6F}, {191, 0x70}, {192, 0x71}, {193, 0x72}, {194, 0x73},
+}};
 
 struct KeyNameEntry {
     std::uint16_t key;
@@ -92,6 +131,14 @@ constexpr std::array<KeyNameEntry, 59> kSingleKeyNames = {{
     {0xAE, "Volume Down"}, {0xAF, "Volume Up "}, {0xBA, ";"}, {0xBB, "+"}, {0xBC, ","},
     {0xBD, "-"}, {0xBE, "."}, {0xBF, "/"}, {0xC0, "`"}, {0xDB, "["}, {0xDC, "\\"},
     {0xDD, "]"}, {0xDE, "'"}, {0xFF, "Fn"},
+}};
+
+// Names of the keys beyond the US keyboard, for desktops whose layout cannot be
+// read; keypad Enter shares Enter's name as the keypad digits share theirs.
+constexpr std::array<KeyNameEntry, 15> kExtraKeyNames = {{
+    {0xE2, "<"}, {0x0E, "Enter"}, {0x92, "="}, {0xC2, ","}, {0xC1, "Intl 1"},
+    {0xF2, "Intl 2"}, {0xE9, "Intl 3"}, {0x1C, "Intl 4"}, {0x1D, "Intl 5"}, {0xEA, "Intl 6"},
+    {0x15, "Lang 1"}, {0x19, "Lang 2"}, {0xF1, "Lang 3"}, {0xEB, "Lang 4"}, {0xF3, "Lang 5"},
 }};
 
 constexpr std::array<std::string_view, 10> kDigitNames = {"0", "1", "2", "3", "4",
@@ -172,7 +219,18 @@ std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y) {
     return "X: " + std::to_string(x) + ", Y: " + std::to_string(y);
 }
 
-std::optional<std::string> ActionLabel(const ButtonEntry& entry) {
+std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf) {
+    // Letters, digits, punctuation, the ISO key and the international keys
+    // that type characters: their labels change with the layout.
+    const bool typesCharacter = InRange(usage, 0x04, 0x27) || InRange(usage, 0x2D, 0x38) ||
+                                usage == 0x64 || usage == 0x87 || usage == 0x89;
+    if (typesCharacter && labelOf) {
+        if (std::string label = labelOf(KeyPositionOfUsage(usage)); !label.empty()) return label;
+    }
+    return std::string(KeyName(UsageToKey(usage)));
+}
+
+std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf) {
     const auto named = [](std::initializer_list<std::pair<unsigned, std::string_view>> names,
                           unsigned code) -> std::optional<std::string> {
         for (const auto& [value, text] : names)
@@ -188,7 +246,8 @@ std::optional<std::string> ActionLabel(const ButtonEntry& entry) {
         return named({{1, "SCROLL UP"}, {255, "SCROLL DOWN"}}, entry.actionCode);
     case kKeyboardKey: {
         const std::uint16_t key = UsageToKey(entry.actionParam1);
-        return std::string(KeyboardPrefix(entry.actionCode, key)) + std::string(KeyName(key));
+        return std::string(KeyboardPrefix(entry.actionCode, key)) +
+               ShownKeyName(entry.actionParam1, labelOf);
     }
     case kCpiLoop:
         return named({{0xF1, "CPI LOOP"}}, entry.actionCode);
@@ -214,6 +273,8 @@ std::string_view KeyName(std::uint16_t key) {
     if (InRange(key, 0x70, 0x87)) return kFunctionKeyNames[key - 0x70u];
     for (const KeyNameEntry& e : kSingleKeyNames)
         if (e.key == key) return e.name;
+    for (const KeyNameEntry& e : kExtraKeyNames)
+        if (e.key == key) return e.name;
     return {};
 }
 
@@ -225,8 +286,9 @@ std::uint16_t KeyToUsage(std::uint16_t key) {
     if (InRange(key, 0x7C, 0x87)) return U16(key - 0x14u);  // F13..F24: 0x68..0x73
     if (InRange(key, 0x61, 0x69)) return U16(key - 8u);
     if (key == 0x60) return 0x62;
-    if (key == kIsoKey) return kIsoKeyUsage;
     for (const KeyUsage& p : kKeyUsagePairs)
+        if (p.key == key) return p.usage;
+    for (const KeyUsage& p : kExtraKeyUsagePairs)
         if (p.key == key) return p.usage;
     return 0;
 }
@@ -239,9 +301,22 @@ std::uint16_t UsageToKey(std::uint16_t usage) {
     if (InRange(usage, 0x68, 0x73)) return U16(usage + 0x14u);
     if (InRange(usage, 0x59, 0x61)) return U16(usage + 8u);
     if (usage == 0x62) return 0x60;
-    if (usage == kIsoKeyUsage) return kIsoKey;
     if (usage == 0x48) return 0x13;  // shared with 0x03; Pause wins
     for (const KeyUsage& p : kKeyUsagePairs)
         if (p.usage == usage) return p.key;
-    return usage;
+    for (const KeyUsage& p : kExtraKeyUsagePairs)
+        if (p.usage == usage) return p.key;
+    return 0;
+}
+
+std::uint16_t UsageOfKeyPosition(std::uint16_t evdevCode) {
+    for (const KeyPosition& p : kKeyPositions)
+        if (p.evdevCode == evdevCode) return p.usage;
+    return 0;
+}
+
+std::uint16_t KeyPositionOfUsage(std::uint16_t usage) {
+    for (const KeyPosition& p : kKeyPositions)
+        if (p.usage == usage) return p.evdevCode;
+    return 0;
 }

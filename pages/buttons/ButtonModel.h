@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,9 +67,20 @@ ButtonAction EncodeFixedCpi(std::uint32_t x, std::uint32_t y);
 // Writes the four action fields of `action` into `entry`; multiclickFilter stays.
 void StoreAction(ButtonEntry& entry, const ButtonAction& action);
 
+// The label the user's layout gives the key at an evdev code; empty when the
+// layout is not known or gives none.
+using KeyLabeller = std::function<std::string(std::uint16_t evdevCode)>;
+
+// The name of the key that sends `usage`, as the user's keyboard labels it:
+// for keys that type a character, `labelOf` of its position where that gives a
+// label; else (and for Enter, Space, F-keys, keypad and other named keys)
+// KeyName of its virtual key. Empty for a usage the tables do not know.
+std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf);
+
 // The text a row shows for `entry`; nothing (not even empty text) when the
-// entry has no label and the row keeps what it shows.
-std::optional<std::string> ActionLabel(const ButtonEntry& entry);
+// entry has no label and the row keeps what it shows. A keyboard key is named
+// by ShownKeyName with `labelOf` (none: the names of KeyName).
+std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf = {});
 
 // "CPI: 800" when x equals y, else "X: 800, Y: 1600".
 std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y);
@@ -80,6 +92,13 @@ std::string_view KeyName(std::uint16_t key);
 // has no keyboard usage, so the mouse is never told a different key.
 std::uint16_t KeyToUsage(std::uint16_t key);
 
-// Virtual-key code of a HID keyboard usage; a usage outside the tables is
-// passed through as its own number.
+// Virtual-key code of a HID keyboard usage; 0 (no key) for a usage outside the
+// tables, so a row never names a key the mouse does not send.
 std::uint16_t UsageToKey(std::uint16_t usage);
+
+// HID keyboard usage of the key at Linux evdev code `evdevCode` (the key's
+// position, whatever its layout prints on it); 0 for a position without one.
+std::uint16_t UsageOfKeyPosition(std::uint16_t evdevCode);
+
+// The evdev code of the key position that sends `usage`; 0 when none does.
+std::uint16_t KeyPositionOfUsage(std::uint16_t usage);

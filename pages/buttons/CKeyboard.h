@@ -4,32 +4,42 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
-#include <array>
 #include <cstdint>
 
+#include "platform/KeyboardLayout.h"
+
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
+class QPushButton;
 
 class CKeyboard : public QDialog {
 public:
     explicit CKeyboard(QWidget* parent);
     ~CKeyboard() override;
 
-    // Enter never closes the dialog; only "OK" confirms it.
+    // Enter never closes the dialog by itself; OK confirms it.
     void accept() override {}
+
+    // The HID keyboard usage of the key `event` reports: the usage of its
+    // position where the event carries an evdev code, else of its symbol; 0
+    // for a key the mouse cannot send.
+    static std::uint16_t UsageOf(const QKeyEvent& event);
 
     // The result, set by "OK": the ticked modifiers spelled out, then the
     // shown key name; empty when neither is there.
     QString resultText;
-    // Virtual-key code of the last key event while open; 0 until one arrives.
+    // Virtual-key code of the captured key (UsageToKey of its usage); 0 until
+    // a key is captured.
     std::uint16_t capturedKey = 0;
     // 1 Ctrl, 2 Shift, 4 Alt, 8 Win, from the ticked boxes.
     std::uint8_t modifierBits = 0;
 
 protected:
     // Every key delivered to this application while the dialog is open passes
-    // here, whichever widget has the focus; it keeps its usual effect.
+    // here once, at its window, whichever widget has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -37,7 +47,10 @@ protected:
 private:
     void StartCapture();
     void StopCapture();
-    void OnKeyEvent(std::uint16_t key);
+    // Each returns true when the event is kept from the dialog's controls.
+    bool OnKeyPress(std::uint16_t usage, bool autoRepeat);
+    bool OnKeyRelease(std::uint16_t usage, bool autoRepeat);
+    void Capture(std::uint16_t usage);
     void OnOK();
 
     QLabel* keyName_ = nullptr;
@@ -45,4 +58,21 @@ private:
     QCheckBox* ctrl_ = nullptr;
     QCheckBox* win_ = nullptr;
     QCheckBox* alt_ = nullptr;
+    QPushButton* ok_ = nullptr;
+
+    // The desktop's layout, read as the dialog opens, for the shown name.
+    platform::KeyboardLayout layout_;
+    bool capturing_ = false;
+    // Whether a key has been captured: from then on Tab, Space and Enter
+    // work the dialog instead of replacing the capture.
+    bool captured_ = false;
+    // Usages pressed since the dialog opened; a release of any other key
+    // belongs to a press made before, such as the key that opened the dialog.
+    QSet<std::uint16_t> down_;
+    // Captured keys whose press was kept from the controls; their repeats and
+    // release are kept too.
+    QSet<std::uint16_t> swallowed_;
+    // A modifier pressed with no other key since: captured when released
+    // alone, never when it was part of a chord such as Shift+Tab.
+    std::uint16_t loneModifier_ = 0;
 };

@@ -10,12 +10,12 @@
 #include <initializer_list>
 #include <optional>
 
-#include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "pages/basic/CFixedCPI.h"
 #include "pages/buttons/ButtonModel.h"
 #include "pages/buttons/CKeyboard.h"
 #include "platform/DialogBuilder.h"
+#include "platform/KeyboardLayout.h"
 
 using namespace res::buttons;
 using platform::Control;
@@ -53,7 +53,7 @@ bool IsLeftClick(const ButtonEntry& e) { return e.actionType == 0 && e.actionCod
 
 }  // namespace
 
-CMouseSet::CMouseSet(QWidget* parent) : SettingsPage(parent, kTemplate) {
+CMouseSet::CMouseSet(QWidget* parent, PageHost& host) : SettingsPage(parent, host, kTemplate) {
     leftHanded_ = Control<QCheckBox>(this, kLeftHandedCheck);
     firstRowCaption_ = Control<QLabel>(this, kFirstRowCaption);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -67,7 +67,9 @@ CMouseSet::CMouseSet(QWidget* parent) : SettingsPage(parent, kTemplate) {
     }
     // toggled, not clicked: the accessibility Toggle action emits only toggled.
     // Refreshes set the box under a QSignalBlocker.
-    connect(leftHanded_, &QCheckBox::toggled, this, &CMouseSet::ToggleLeftHanded);
+    connect(leftHanded_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (!platform::RefuseIfDisabled(leftHanded_, !ticked)) ToggleLeftHanded(ticked);
+    });
     OnInitDialog();
 }
 
@@ -94,11 +96,10 @@ void CMouseSet::OnInitDialog() {
     // Emitted once per choice, for submenu items too, whether a click, a key
     // or an accessibility action chose it.
     connect(actionMenu_, &QMenu::triggered, this, &CMouseSet::OnMenuTriggered);
+    connect(actionMenu_, &QMenu::aboutToHide, this, &CMouseSet::OnMenuHidden);
 }
 
-void CMouseSet::UpdateApplyButton() {
-    if (mainDialog) mainDialog->UpdateApplyButton();
-}
+void CMouseSet::UpdateApplyButton() { host_.UpdateApplyButton(); }
 
 void CMouseSet::OnRowClicked(int rowButtonId) {
     UpdateApplyButton();
@@ -115,6 +116,7 @@ void CMouseSet::ShowActionMenu(int rowButtonId) {
         cpiMenu_->removeAction(fixedCpiAction_);
     }
     QPushButton* button = Control<QPushButton>(this, rowButtonId);
+    menuOpen_.emplace();
     // Not exec(): the menu must not block the caller, which may be a screen
     // reader waiting for its Press action to return.
     actionMenu_->popup(button->mapToGlobal(QPoint(0, button->height())));
@@ -126,30 +128,45 @@ void CMouseSet::OnMenuTriggered(QAction* action) {
     actionMenu_->hide();
     // The choice arrives once the menu has closed and handed back the focus,
     // so a dialog it opens starts as the active window.
+    choicePending_ = true;
     QMetaObject::invokeMethod(
-        this, [this, id = action->data().toInt()] { ApplyMenuChoice(id); }, Qt::QueuedConnection);
+        this, [this, entry = selectedEntry, id = action->data().toInt()] { ApplyChoiceTo(entry, id); },
+        Qt::QueuedConnection);
 }
 
-void CMouseSet::ApplyMenuChoice(int commandId) {
+void CMouseSet::OnMenuHidden() {
+    // A choice comes right after the menu hides, within the same event.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (!choicePending_) menuOpen_.reset();
+        },
+        Qt::QueuedConnection);
+}
+
+void CMouseSet::ApplyChoiceTo(int entryIndex, int commandId) {
     commandId &= 0xFFFF;
-    ButtonEntry& entry = workingConfig.buttons[std::size_t(selectedEntry)];
+    ButtonEntry& entry = workingConfig.buttons[std::size_t(entryIndex)];
     if (const std::optional<ButtonAction> action = EncodeChoice(commandId)) {
         StoreAction(entry, *action);
-        SetRowText(selectedEntry, Text(ChoiceText(commandId)));
+        SetRowText(entryIndex, Text(ChoiceText(commandId)));
     } else if (commandId == command::kKeyboardKey) {
+        const platform::NestedUi open;
         CKeyboard dlg(this);
         if (dlg.exec() == QDialog::Accepted && !dlg.resultText.isEmpty()) {
-            SetRowText(selectedEntry, dlg.resultText);
+            SetRowText(entryIndex, dlg.resultText);
             StoreAction(entry, EncodeKeyboardKey(dlg.capturedKey, dlg.modifierBits));
         }
     } else if (commandId == command::kFixedCpi) {
+        const platform::NestedUi open;
         CFixedCPI dlg(this);
         if (dlg.exec() == QDialog::Accepted) {
-            SetRowText(selectedEntry, Text(FixedCpiLabel(fixedCpiX, fixedCpiY)));
+            SetRowText(entryIndex, Text(FixedCpiLabel(fixedCpiX, fixedCpiY)));
             StoreAction(entry, EncodeFixedCpi(fixedCpiX, fixedCpiY));
         }
     }
     UpdateApplyButton();
+    choicePending_ = false;
+    menuOpen_.reset();  // device events that waited go on from here
 }
 
 void CMouseSet::ToggleLeftHanded(bool ticked) {
@@ -179,6 +196,7 @@ void CMouseSet::ShowHandedness(bool leftHanded) {
 }
 
 void CMouseSet::RefreshFromConfig() {
+    const platform::CodeChange byCode;
     const bool leftHanded = IsLeftClick(workingConfig.buttons[1]);
     {
         const QSignalBlocker block(leftHanded_);
@@ -186,10 +204,17 @@ void CMouseSet::RefreshFromConfig() {
     }
     selectedEntry = leftHanded ? 0 : 1;
     ShowHandedness(leftHanded);
+    // Keys are named by the desktop's layout, as the capture names them; it is
+    // read once, and only when a row shows a key.
+    std::optional<platform::KeyboardLayout> layout;
+    const KeyLabeller labelOf = [&layout](std::uint16_t evdevCode) {
+        if (!layout) layout = platform::DesktopKeyboardLayout();
+        return layout->Label(evdevCode);
+    };
     for (const Row& row : kRows) {
         const int entry = (row.entry == 1 && leftHanded) ? 0 : row.entry;
         // An entry without a label leaves the row showing what it showed.
-        if (const auto label = ActionLabel(workingConfig.buttons[std::size_t(entry)]))
+        if (const auto label = ActionLabel(workingConfig.buttons[std::size_t(entry)], labelOf))
             SetRowText(entry, Text(*label));
     }
 }

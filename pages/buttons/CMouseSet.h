@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "pages/SettingsPage.h"
+#include "platform/UserActions.h"
 
 class QAction;
 class QCheckBox;
@@ -14,7 +16,7 @@ class QPushButton;
 
 class CMouseSet : public SettingsPage {
 public:
-    explicit CMouseSet(QWidget* parent);
+    CMouseSet(QWidget* parent, PageHost& host);
     void RefreshFromConfig() override;
 
     // Opens the action menu for row button `rowButtonId` (1039..1044) below
@@ -22,7 +24,7 @@ public:
     void ShowActionMenu(int rowButtonId);
     // Gives the selected entry the action of menu command `commandId` (low 16
     // bits), through the key capture or Fixed CPI dialog where it needs one.
-    void ApplyMenuChoice(int commandId);
+    void ApplyMenuChoice(int commandId) { ApplyChoiceTo(selectedEntry, commandId); }
     // Entries 0 and 1 change roles and filters; the first row keeps its text.
     void ToggleLeftHanded(bool ticked);
 
@@ -35,11 +37,14 @@ private:
     void OnInitDialog();
     void OnRowClicked(int rowButtonId);
     void OnMenuTriggered(QAction* action);
+    void OnMenuHidden();
+    // ApplyMenuChoice for `entry`, the one the menu was opened for.
+    void ApplyChoiceTo(int entry, int commandId);
     void ShowHandedness(bool leftHanded);
     QPushButton* RowButtonOfEntry(int entry) const;
     void SetRowText(int entry, const QString& text);
     // After every command the page receives.
-    static void UpdateApplyButton();
+    void UpdateApplyButton();
 
     int selectedEntry = 0;
     QCheckBox* leftHanded_ = nullptr;
@@ -48,4 +53,8 @@ private:
     QMenu* actionMenu_ = nullptr;
     QMenu* cpiMenu_ = nullptr;
     QAction* fixedCpiAction_ = nullptr;
+    // From the menu's opening until its choice is stored (or it closes without
+    // one), device events wait, so that no refresh moves the choice elsewhere.
+    std::optional<platform::NestedUi> menuOpen_;
+    bool choicePending_ = false;  // a choice is queued for ApplyChoiceTo
 };

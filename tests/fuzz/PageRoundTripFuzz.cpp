@@ -176,5 +176,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(workingConfig == first, "a second refresh changed workingConfig");
     CollectAll();
     FUZZ_CHECK(Encode(workingConfig) == collected, "a second collect changed the block");
+
+    // What the event loop does after every handler in the tool. A page that
+    // shows rows posts their repaints; undelivered, they piled up input after
+    // input (hundreds of bytes each, all still reachable).
+    QCoreApplication::sendPostedEvents();
     return 0;
 }

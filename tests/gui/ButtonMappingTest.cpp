@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -65,9 +66,15 @@ QString EntryText(const ButtonEntry& e) {
     QVERIFY2((actual) == (expected),                                                        \
              qPrintable(EntryText(actual) + QStringLiteral(" != ") + EntryText(expected)))
 
-void SendKey(QWidget* to, QEvent::Type type, int qtKey, quint32 scanCode, quint32 keysym) {
-    QKeyEvent event(type, qtKey, Qt::NoModifier, scanCode, keysym, 0);
-    QApplication::sendEvent(to, &event);
+// Sends a key event with native codes as the platform does: to the window of
+// `to`, which hands it to its focus widget. X keycodes (evdev code + 8) and
+// keysyms of the US layout.
+void SendKey(QWidget* to, QEvent::Type type, int qtKey, quint32 scanCode, quint32 keysym,
+             bool autoRepeat = false) {
+    QKeyEvent event(type, qtKey, Qt::NoModifier, scanCode, keysym, 0, QString(), autoRepeat);
+    QWindow* window = to->window()->windowHandle();
+    QVERIFY(window);
+    QApplication::sendEvent(window, &event);
 }
 
 void TypeKey(QWidget* to, int qtKey, quint32 scanCode, quint32 keysym) {
@@ -448,10 +455,14 @@ private slots:
             QCOMPARE(k->windowTitle(), QStringLiteral("KEYBOARD KEY"));
             auto* name = Control<QLabel>(k, rk::kKeyNameLabel);
             QCOMPARE(name->text(), QString());
-            // Keys reach the capture whichever widget has them.
-            TypeKey(Control<QCheckBox>(k, rk::kWinCheck), Qt::Key_A, 38, 0x61);
+            // Keys reach the capture whichever widget has the focus.
+            Control<QCheckBox>(k, rk::kWinCheck)->setFocus();
+            TypeKey(k, Qt::Key_A, 38, 0x61);
             QCOMPARE(name->text(), QStringLiteral("A"));
+            // Announced: the label's text and the OK button's description.
             QCOMPARE(name->accessibleDescription(), QStringLiteral("A"));
+            QCOMPARE(Control<QPushButton>(k, rk::kOkButton)->accessibleDescription(),
+                     QStringLiteral("A"));
             QCOMPARE(k->capturedKey, std::uint16_t{0x41});
             Control<QCheckBox>(k, rk::kShiftCheck)->click();
             Control<QCheckBox>(k, rk::kCtrlCheck)->click();
@@ -477,12 +488,15 @@ private slots:
         QCOMPARE(Row(1041)->text(), QStringLiteral("Left Control"));
         COMPARE_ENTRY(workingConfig.buttons[3], (ButtonEntry{2, 1, 0xE0, 0, 23}));
 
-        // A chord: the last key released wins.
+        // A chord captures its key; a modifier counts when released alone.
         WhenOpen<CKeyboard>([](CKeyboard* k) {
-            QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : k;
-            SendKey(w, QEvent::KeyPress, Qt::Key_Shift, 62, 0xFFE2);
-            TypeKey(w, Qt::Key_A, 38, 0x41);
-            SendKey(w, QEvent::KeyRelease, Qt::Key_Shift, 62, 0xFFE2);
+            auto* name = Control<QLabel>(k, rk::kKeyNameLabel);
+            SendKey(k, QEvent::KeyPress, Qt::Key_Shift, 62, 0xFFE2);
+            TypeKey(k, Qt::Key_A, 38, 0x41);
+            SendKey(k, QEvent::KeyRelease, Qt::Key_Shift, 62, 0xFFE2);
+            QCOMPARE(name->text(), QStringLiteral("A"));
+            TypeKey(k, Qt::Key_Shift, 62, 0xFFE2);
+            QCOMPARE(name->text(), QStringLiteral("Right Shift"));
             Control<QPushButton>(k, rk::kOkButton)->click();
         });
         Choose(1042, command::kKeyboardKey);
@@ -499,7 +513,7 @@ private slots:
             QWidget* box = Control<QCheckBox>(k, rk::kShiftCheck);
             box->setFocus();
             QTest::mouseClick(box, Qt::LeftButton);
-            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(k->windowHandle(), Qt::Key_Return);
             QVERIFY(k->isVisible());
             QCOMPARE(Control<QLabel>(k, rk::kKeyNameLabel)->text(), QStringLiteral("Enter"));
             QTest::keyClick(box, Qt::Key_Escape);
@@ -517,6 +531,145 @@ private slots:
         QVERIFY(workingConfig == before);
         QCOMPARE(Row(1040)->text(), QStringLiteral("MIDDLE CLICK"));
         QVERIFY(!Apply()->isEnabled());
+    }
+
+    // A keyboard alone: the menu opened and chosen by keys, the key typed, a
+    // box ticked, OK reached with Tab and Shift+Tab and pressed by Enter or Space.
+    void keyboardOnlyCaptureAndConfirmation() {
+        for (const Qt::Key confirm : {Qt::Key_Return, Qt::Key_Space}) {
+            Start();
+            WhenOpen<CKeyboard>([confirm](CKeyboard* k) {
+                QWindow* w = k->windowHandle();
+                auto* name = Control<QLabel>(k, rk::kKeyNameLabel);
+                auto* ok = Control<QPushButton>(k, rk::kOkButton);
+                auto* ctrl = Control<QCheckBox>(k, rk::kCtrlCheck);
+                // The release of the Enter that chose the menu item arrives here.
+                SendKey(k, QEvent::KeyRelease, Qt::Key_Return, 36, 0xFF0D);
+                QCOMPARE(name->text(), QString());
+                TypeKey(k, Qt::Key_K, 45, 0x6B);
+                QCOMPARE(name->text(), QStringLiteral("K"));
+                for (int i = 0; i < 6 && k->focusWidget() != ok; ++i) QTest::keyClick(w, Qt::Key_Tab);
+                QCOMPARE(k->focusWidget(), ok);
+                for (int i = 0; i < 6 && k->focusWidget() != ctrl; ++i)
+                    QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(k->focusWidget(), ctrl);
+                QTest::keyClick(w, Qt::Key_Space);
+                QVERIFY(ctrl->isChecked());
+                for (int i = 0; i < 6 && k->focusWidget() != ok; ++i) QTest::keyClick(w, Qt::Key_Tab);
+                QCOMPARE(name->text(), QStringLiteral("K"));  // none of it replaced the capture
+                QCOMPARE(ok->accessibleDescription(), QStringLiteral("K"));
+                QTest::keyClick(w, confirm);
+                QVERIFY(!k->isVisible());
+            });
+            Row(1041)->setFocus();
+            QTest::keyClick(Row(1041), Qt::Key_Space);
+            QTRY_VERIFY(Menu()->isVisible());
+            ChooseByKeys(Menu(), command::kKeyboardKey);
+            QCOMPARE(Row(1041)->text(), QStringLiteral("CTRL+K"));
+            COMPARE_ENTRY(workingConfig.buttons[3], (ButtonEntry{2, 1, 0x0E, 0, 23}));
+            dlg.reset();
+        }
+    }
+
+    // The first key is captured whatever it is, Tab included, and does
+    // nothing else; after it Tab moves the focus.
+    void firstKeyIsCapturedEvenTab() {
+        struct First {
+            int qtKey;
+            quint32 scan, sym;
+            const char* name;
+            std::uint16_t usage;
+        };
+        const First firsts[] = {{Qt::Key_Tab, 23, 0xFF09, "Tab", 0x2B},
+                                {Qt::Key_Space, 65, 0x20, "Space", 0x2C},
+                                {Qt::Key_Return, 36, 0xFF0D, "Enter", 0x28}};
+        for (const First& f : firsts) {
+            Start();
+            WhenOpen<CKeyboard>([&f](CKeyboard* k) {
+                auto* ok = Control<QPushButton>(k, rk::kOkButton);
+                QWidget* focus = k->focusWidget();
+                TypeKey(k, f.qtKey, f.scan, f.sym);
+                QCOMPARE(Control<QLabel>(k, rk::kKeyNameLabel)->text(), QString::fromLatin1(f.name));
+                QCOMPARE(k->focusWidget(), focus);  // the key did not work the dialog
+                QVERIFY(k->isVisible());
+                for (QCheckBox* box : k->findChildren<QCheckBox*>()) QVERIFY(!box->isChecked());
+                for (int i = 0; i < 6 && k->focusWidget() != ok; ++i)
+                    TypeKey(k, Qt::Key_Tab, 23, 0xFF09);
+                QCOMPARE(k->focusWidget(), ok);
+                TypeKey(k, Qt::Key_Return, 36, 0xFF0D);
+                QVERIFY(!k->isVisible());
+            });
+            Choose(1043, command::kKeyboardKey);
+            QCOMPARE(Row(1043)->text(), QString::fromLatin1(f.name));
+            COMPARE_ENTRY(workingConfig.buttons[6], (ButtonEntry{2, 0, f.usage, 0, 26}));
+            dlg.reset();
+        }
+    }
+
+    // A key held when the dialog opened is not captured, neither by its
+    // repeats nor by its release; pressed again, it is.
+    void keysDownBeforeTheDialogAreNotCaptured() {
+        Start();
+        WhenOpen<CKeyboard>([](CKeyboard* k) {
+            auto* name = Control<QLabel>(k, rk::kKeyNameLabel);
+            SendKey(k, QEvent::KeyPress, Qt::Key_Return, 36, 0xFF0D, true);
+            SendKey(k, QEvent::KeyRelease, Qt::Key_Return, 36, 0xFF0D);
+            SendKey(k, QEvent::KeyRelease, Qt::Key_Shift, 50, 0xFFE1);
+            QCOMPARE(name->text(), QString());
+            QCOMPARE(k->capturedKey, std::uint16_t{0});
+            TypeKey(k, Qt::Key_Return, 36, 0xFF0D);
+            QCOMPARE(name->text(), QStringLiteral("Enter"));
+            QTest::keyClick(k->windowHandle(), Qt::Key_Escape);
+        });
+        Choose(1040, command::kKeyboardKey);
+        QCOMPARE(Row(1040)->text(), QStringLiteral("MIDDLE CLICK"));
+    }
+
+    // Keys without a keyboard usage change nothing: before a capture and after.
+    void keysWithoutAUsageChangeNothing() {
+        Start();
+        WhenOpen<CKeyboard>([](CKeyboard* k) {
+            auto* name = Control<QLabel>(k, rk::kKeyNameLabel);
+            const auto typeUnsendable = [k] {
+                TypeKey(k, Qt::Key_VolumeMute, 121, 0x1008FF12);  // KEY_MUTE
+                TypeKey(k, Qt::Key_Back, 166, 0x1008FF26);        // KEY_BACK
+                TypeKey(k, Qt::Key_Help, 0, 0);                   // Help, symbol only
+                TypeKey(k, Qt::Key_Clear, 0, 0xFF0B);             // Clear, symbol only
+            };
+            typeUnsendable();
+            QCOMPARE(name->text(), QString());
+            // Still the first key: Tab is captured, not a focus move.
+            TypeKey(k, Qt::Key_Tab, 23, 0xFF09);
+            QCOMPARE(name->text(), QStringLiteral("Tab"));
+            TypeKey(k, Qt::Key_Clear, 84, 0xFF9D);  // keypad 5, Num Lock off: its position
+            QCOMPARE(name->text(), QStringLiteral("5"));
+            typeUnsendable();
+            QCOMPARE(name->text(), QStringLiteral("5"));
+            QCOMPARE(k->capturedKey, std::uint16_t{0x65});
+            Control<QPushButton>(k, rk::kOkButton)->click();
+        });
+        Choose(1040, command::kKeyboardKey);
+        COMPARE_ENTRY(workingConfig.buttons[2], (ButtonEntry{2, 0, 0x5D, 0, 22}));
+    }
+
+    // The ISO key beside Left Shift has its own usage and a name, with a
+    // ticked SHIFT too.
+    void isoKeyWithAndWithoutShift() {
+        Start();
+        for (const bool shift : {false, true}) {
+            WhenOpen<CKeyboard>([shift](CKeyboard* k) {
+                if (shift) Control<QCheckBox>(k, rk::kShiftCheck)->click();
+                TypeKey(k, Qt::Key_Less, 94, 0x3C);
+                Control<QPushButton>(k, rk::kOkButton)->click();
+            });
+            Choose(1042, command::kKeyboardKey);
+            const QString name = shift ? QStringLiteral("Shift+<") : QStringLiteral("<");
+            QCOMPARE(Row(1042)->text(), name);
+            COMPARE_ENTRY(workingConfig.buttons[4],
+                          (ButtonEntry{2, std::uint8_t(shift ? 2 : 0), 0x64, 0, 24}));
+            Page().RefreshFromConfig();
+            QCOMPARE(Row(1042)->text(), name);
+        }
     }
 
     void fixedCpiConfirmed() {
@@ -583,6 +736,8 @@ private slots:
         });
         Choose(1042, command::kKeyboardKey);
         QCOMPARE(Row(1042)->text(), QStringLiteral("CTRL+F13"));
+        Page().RefreshFromConfig();
+        QCOMPARE(Row(1042)->text(), QStringLiteral("Ctrl+F13"));
         QTest::mouseClick(Apply(), Qt::LeftButton);
         QVERIFY(!Apply()->isEnabled());
         // Keyboard key, Ctrl, usage 0x68 (F13's own), filter kept; the view looks once a second.
@@ -612,14 +767,18 @@ private slots:
                 auto* box = Control<QCheckBox>(&k, b.id);
                 QVERIFY(!box->isChecked());
                 if (way == 0) QTest::mouseClick(box, Qt::LeftButton);
-                if (way == 1) { box->setFocus(); QTest::keyClick(box, Qt::Key_Space); }
+                if (way == 1) {
+                    // Space works the focused box once a key is captured.
+                    TypeKey(&k, Qt::Key_A, 38, 0x61);
+                    box->setFocus();
+                    QTest::keyClick(k.windowHandle(), Qt::Key_Space);
+                }
                 if (way == 2) DoAccessibleAction(box, QAccessibleActionInterface::toggleAction());
                 QVERIFY(box->isChecked());
                 Control<QPushButton>(&k, rk::kOkButton)->click();
                 QCOMPARE(k.result(), int(QDialog::Accepted));
                 QCOMPARE(k.modifierBits, b.bit);
-                // Space is a key like any other: it is captured as well.
-                const QString key = way == 1 ? QStringLiteral("Space") : QString();
+                const QString key = way == 1 ? QStringLiteral("A") : QString();
                 QCOMPARE(k.resultText, QString::fromLatin1(b.prefix) + key);
             }
         }
@@ -647,16 +806,19 @@ private slots:
             const char* name;
         };
         const Key keys[] = {
-            {Qt::Key_Tab, 23, 0xFF09, "Tab"},         {Qt::Key_Super_L, 133, 0xFFEB, "Left Window"},
+            {Qt::Key_Enter, 104, 0xFF8D, "Enter"},  // keypad Enter, first: captured
+            {Qt::Key_Super_L, 133, 0xFFEB, "Left Window"},
             {Qt::Key_Super_R, 134, 0xFFEC, "Right Window"}, {Qt::Key_Alt, 108, 0xFFEA, "Right Alt"},
-            {Qt::Key_Enter, 104, 0xFF8D, "Enter"},     {Qt::Key_Plus, 86, 0xFFAB, "+"},
-            {Qt::Key_VolumeMute, 121, 0x1008FF12, ""},
+            {Qt::Key_Plus, 86, 0xFFAB, "+"},      {Qt::Key_Less, 94, 0x3C, "<"},
+            // Keys the mouse cannot send change nothing.
+            {Qt::Key_VolumeMute, 121, 0x1008FF12, "<"}, {Qt::Key_Back, 166, 0x1008FF26, "<"},
+            {Qt::Key_PowerOff, 124, 0x1008FF2A, "<"},
         };
         for (const Key& key : keys) {
             TypeKey(&other, key.qtKey, key.scan, key.sym);
-            QCOMPARE(Control<QLabel>(&k, rk::kKeyNameLabel)->text(), QString::fromLatin1(key.name));
+            QCOMPARE(Control<QLabel>(&k, rk::kKeyNameLabel)->text(), QString::fromUtf8(key.name));
         }
-        QCOMPARE(k.capturedKey, std::uint16_t{0xAD});  // a key without a name is still captured
+        QCOMPARE(k.capturedKey, std::uint16_t{0xE2});
         QVERIFY(k.isVisible());
     }
 

@@ -261,29 +261,104 @@ private slots:
         QVERIFY(!Apply()->isEnabled());
     }
 
-    // Without its configuration collection the mouse is not found: every
-    // version and configuration read fails, each node's notice runs the
-    // arrival again, and the group stays enabled with an empty label.
-    void plugWhileTheConfigurationCollectionIsMissing() {
+    // A plug whose discovery finds no mouse it can open (its configuration
+    // collection missing, or this user denied it): the settling pause once,
+    // for all the nodes of the plug, then nothing sent, nothing enabled, no
+    // listener. The next plug is an arrival of its own.
+    void plugWithoutAMouseToOpenStopsAfterTheSettlingPause_data() {
+        QTest::addColumn<bool>("denied");
+        QTest::newRow("configuration collection missing") << false;
+        QTest::newRow("no access") << true;
+    }
+    void plugWithoutAMouseToOpenStopsAfterTheSettlingPause() {
+        QFETCH(bool, denied);
         Start(false);
         sim::Scenario s;
-        s.order = {Collection::StandardMouse, Collection::Notice};
-        PlugNew(s);
-        std::vector<unsigned> expected;
-        for (std::size_t node = 0; node < mouse->NodePaths().size(); ++node) {
-            const auto one = ArrivalPauses(5, false);
-            expected.insert(expected.end(), one.begin(), one.end());
+        if (denied)
+            s.unopenable = {Collection::StandardMouse, Collection::Config, Collection::Notice};
+        else
+            s.order = {Collection::StandardMouse, Collection::Notice};
+        for (int plug = 0; plug < 2; ++plug) {
+            if (plug == 0) {
+                PlugNew(s);
+            } else {
+                mouse->Unplug();
+                Deliver();
+                sim::World::ClearCalls();
+                sim::VirtualClock::Reset();
+                mouse->Plug();
+                Deliver();
+            }
+            QVERIFY(mouse->NodePaths().size() > 1);  // a notice from each
+            QCOMPARE(sim::VirtualClock::Pauses(), std::vector<unsigned>{900});
+            QCOMPARE(sim::CallsOf(Op::Enumerate).size(), std::size_t{1});
+            QVERIFY(sim::CallsOf(Op::Send).empty());
+            QVERIFY(sim::CallsOf(Op::Get).empty());
+            QCOMPARE(CallsOn(Op::Open, mouse->PathOf(Collection::Notice)), std::size_t{0});
+            QVERIFY(GroupEnabled(false));
+            QVERIFY(!Apply()->isEnabled());
+            QCOMPARE(FirmwareText(), QString());
+            QVERIFY(!deviceConnected);
+            QCOMPARE(dlg->toolTip().isEmpty(), !denied);
         }
-        QCOMPARE(sim::VirtualClock::Pauses(), expected);
-        QCOMPARE(ArrivalPauses(5, false).size(), std::size_t{21});
-        QCOMPARE(sim::VirtualClock::Now(), 2550u * mouse->NodePaths().size());
-        QVERIFY(GroupEnabled(true));
-        QCOMPARE(FirmwareText(), QString());
-        QVERIFY(!Apply()->isEnabled());
-        QVERIFY(!deviceConnected);
-        // The notice collection is there, so the listener runs all the same.
-        mouse->SendNotice(6, 4);
-        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
+    }
+
+    // The nodes of one plug make one arrival, and a plug after an unplug is
+    // a new one.
+    void eachPlugMakesOneArrival() {
+        Start(true);
+        for (int plug = 0; plug < 2; ++plug) {
+            mouse->Unplug();
+            Deliver();
+            QVERIFY(GroupEnabled(false));
+            sim::World::ClearCalls();
+            sim::VirtualClock::Reset();
+            mouse->Plug();
+            Deliver();
+            QCOMPARE(sim::VirtualClock::Pauses(), ArrivalPauses(0, true));
+            QCOMPARE(sim::CallsOf(Op::Enumerate).size(), std::size_t{2});  // discovery, listener
+            QVERIFY(GroupEnabled(true));
+        }
+    }
+
+    // The wait cursor shows during every wait on the mouse, and is gone
+    // afterwards on every path: found or not, written or not.
+    void waitCursorDuringEveryWaitOnTheMouse() {
+        std::vector<unsigned> pausesWithout;
+        const auto check = [&](const char* path) {
+            QVERIFY2(pausesWithout.empty(), path);
+            QVERIFY2(QApplication::overrideCursor() == nullptr, path);
+        };
+        Start(true);  // resets the clock and its hook
+        sim::VirtualClock::SetOnPause([&](unsigned ms) {
+            const QCursor* cursor = QApplication::overrideCursor();
+            if (cursor == nullptr || cursor->shape() != Qt::WaitCursor) pausesWithout.push_back(ms);
+        });
+        Replug();
+        check("arrival");
+        Edit(4);
+        dlg->OnApply();
+        check("APPLY");
+        Edit(2);
+        mouse->Script([](sim::Scenario& sc) { sc.replyStatuses = {3, 4, 3}; });
+        dlg->OnApply();
+        check("APPLY whose writes fail");
+        dlg->OnFactoryReset();
+        check("Factory Reset");
+        mouse->Unplug();
+        Edit(4);
+        dlg->OnApply();
+        check("APPLY without the mouse");
+        dlg->OnFactoryReset();
+        check("Factory Reset without the mouse");
+        Deliver();
+        mouse->Script([](sim::Scenario& sc) {
+            sc.unopenable = {Collection::StandardMouse, Collection::Config, Collection::Notice};
+        });
+        mouse->Plug();
+        Deliver();
+        check("arrival without access");
+        QVERIFY(!sim::VirtualClock::Pauses().empty());
     }
 
     void refusedMonitorShowsItsMessageOnceAndGoesOn() {
@@ -424,8 +499,25 @@ private slots:
         const std::size_t threads = test::ThreadCount();
         Start(true);
         QCOMPARE(test::ThreadCount(), threads + 1);
-        mouse->SendNotice(6, 4);
-        QTRY_VERIFY(!sim::CallsOf(Op::Read).empty());  // read and queued, not yet delivered
+        // Without running the event loop, as when the user closes the window
+        // right then: the listener reads a notice, hands it over and reads the
+        // next. A hand-over that waited for the UI thread would never read the
+        // second, and closing would then wait for it forever; the bounded spin
+        // makes that a failure here, at once.
+        const auto readsOfNotices = [] {
+            std::size_t n = 0;
+            for (const auto& c : sim::CallsOf(Op::Read)) n += c.result > 0;
+            return n;
+        };
+        for (std::uint8_t value : {std::uint8_t{4}, std::uint8_t{2}}) {
+            const std::size_t before = readsOfNotices();
+            mouse->SendNotice(6, value);
+            for (int spin = 0; spin < 2000 && readsOfNotices() == before; ++spin)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const bool readOn = readsOfNotices() > before;
+            if (!readOn) QCoreApplication::processEvents();  // frees it, so cleanup can close
+            QVERIFY2(readOn, "the listener's hand-over waits for the UI thread");
+        }
         const std::uint8_t before = workingConfig.pollingRate;
         dlg.reset();
         QCOMPARE(test::ThreadCount(), threads);

@@ -1,10 +1,18 @@
 // Qt key events, as X11 and Wayland deliver them (keysym in nativeVirtualKey,
-// evdev keycode + 8 in nativeScanCode) and without native codes, to virtual keys.
+// evdev keycode + 8 in nativeScanCode) and without native codes: the usage the
+// capture stores, checked against real keymaps, and the names it shows.
 #include <QKeyEvent>
 #include <QtTest>
+#include <xkbcommon/xkbcommon.h>
+
+#include <map>
+#include <memory>
+#include <string>
 
 #include "pages/buttons/ButtonModel.h"
+#include "pages/buttons/CKeyboard.h"
 #include "platform/KeyTranslation.h"
+#include "platform/KeyboardLayout.h"
 
 namespace {
 
@@ -37,6 +45,71 @@ void CheckAll(const std::vector<Case>& cases) {
                                                        .arg(c.expected, 2, 16, QLatin1Char('0'))));
         }
     }
+}
+
+
+// The usage of each key position, by the key names of XKB's evdev keycodes,
+// which name positions and not symbols ("AD01" is the US Q position on every
+// layout). Written from the HID usage tables, apart from the product's table.
+const std::map<std::string, std::uint16_t>& UsageOfXkbName() {
+    static const std::map<std::string, std::uint16_t> table = [] {
+        std::map<std::string, std::uint16_t> t = {
+            {"ESC", 0x29},  {"AE10", 0x27}, {"AE11", 0x2D}, {"AE12", 0x2E}, {"BKSP", 0x2A},
+            {"TAB", 0x2B},  {"AD11", 0x2F}, {"AD12", 0x30}, {"RTRN", 0x28}, {"LCTL", 0xE0},
+            {"AC10", 0x33}, {"AC11", 0x34}, {"TLDE", 0x35}, {"LFSH", 0xE1}, {"BKSL", 0x31},
+            {"AB08", 0x36}, {"AB09", 0x37}, {"AB10", 0x38}, {"RTSH", 0xE5}, {"KPMU", 0x55},
+            {"LALT", 0xE2}, {"SPCE", 0x2C}, {"CAPS", 0x39}, {"NMLK", 0x53}, {"SCLK", 0x47},
+            {"KP7", 0x5F},  {"KP8", 0x60},  {"KP9", 0x61},  {"KPSU", 0x56}, {"KP4", 0x5C},
+            {"KP5", 0x5D},  {"KP6", 0x5E},  {"KPAD", 0x57}, {"KP1", 0x59},  {"KP2", 0x5A},
+            {"KP3", 0x5B},  {"KP0", 0x62},  {"KPDL", 0x63}, {"LSGT", 0x64}, {"AB11", 0x87},
+            {"KATA", 0x92}, {"HIRA", 0x93}, {"HENK", 0x8A}, {"HKTG", 0x88}, {"MUHE", 0x8B},
+            {"JPCM", 0x8C}, {"KPEN", 0x58}, {"RCTL", 0xE4}, {"KPDV", 0x54}, {"PRSC", 0x46},
+            {"RALT", 0xE6}, {"HOME", 0x4A}, {"UP", 0x52},   {"PGUP", 0x4B}, {"LEFT", 0x50},
+            {"RGHT", 0x4F}, {"END", 0x4D},  {"DOWN", 0x51}, {"PGDN", 0x4E}, {"INS", 0x49},
+            {"DELE", 0x4C}, {"VOL-", 0x81}, {"VOL+", 0x80}, {"KPEQ", 0x67}, {"PAUS", 0x48},
+            {"I129", 0x85}, {"HNGL", 0x90}, {"HJCV", 0x91}, {"AE13", 0x89}, {"LWIN", 0xE3},
+            {"RWIN", 0xE7}, {"COMP", 0x65},
+        };
+        const char* const letters[3] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+        const char* const rows[3] = {"AD", "AC", "AB"};
+        for (int r = 0; r < 3; ++r) {
+            for (int i = 0; letters[r][i]; ++i) {
+                char name[16];
+                std::snprintf(name, sizeof name, "%s%02d", rows[r], i + 1);
+                t[name] = std::uint16_t(0x04 + letters[r][i] - 'A');
+            }
+        }
+        for (int i = 1; i <= 9; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "AE%02d", i);
+            t[name] = std::uint16_t(0x1E + i - 1);
+        }
+        for (int i = 1; i <= 24; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "FK%02d", i);
+            t[name] = std::uint16_t(i <= 12 ? 0x3A + i - 1 : 0x68 + i - 13);
+        }
+        return t;
+    }();
+    return table;
+}
+
+struct Layout {
+    const char* layout;
+    const char* variant;
+};
+constexpr Layout kLayouts[] = {{"us", ""}, {"fr", ""}, {"de", ""}, {"ru", ""},
+                               {"gb", ""}, {"br", ""}, {"us", "dvorak"}};
+
+using KeymapPtr = std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)>;
+
+KeymapPtr Keymap(const Layout& l) {
+    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+    const xkb_rule_names names{"evdev", "pc105", l.layout, l.variant, ""};
+    KeymapPtr keymap(xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS),
+                     xkb_keymap_unref);
+    xkb_context_unref(context);
+    return keymap;
 }
 
 }  // namespace
@@ -146,8 +219,6 @@ private slots:
             {"'", Qt::Key_Apostrophe, kNone, 48, 0x27, 0xDE},
             {"< is Shift+,", Qt::Key_Less, kShift, 59, 0x3C, 0xBC},
             {"? is Shift+/", Qt::Key_Question, kShift, 61, 0x3F, 0xBF},
-            {"ISO key <", Qt::Key_Less, kNone, 94, 0x3C, 0xE2},
-            {"ISO key \\", Qt::Key_Backslash, kNone, 94, 0x5C, 0xE2},
             {"Qt ;", Qt::Key_Semicolon, kNone, 0, 0, 0xBA},
             {"Qt \"", Qt::Key_QuoteDbl, kShift, 0, 0, 0xDE},
             {"Tab", Qt::Key_Tab, kNone, 23, 0xFF09, 0x09},
@@ -170,6 +241,126 @@ private slots:
             {"XF86PowerOff", Qt::Key_PowerOff, kNone, 124, 0x1008FF2A, 0},
             {"Qt unknown", Qt::Key_unknown, kNone, 0, 0, 0},
         });
+    }
+
+    // Every key of a pc105 keyboard in seven layouts, with the keysym the
+    // layout gives it: the stored usage is the position's, never the symbol's.
+    void positionsDecideInEveryLayout() {
+        for (const Layout& l : kLayouts) {
+            const KeymapPtr keymap = Keymap(l);
+            QVERIFY2(keymap, l.layout);
+            int keys = 0;
+            for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap.get());
+                 kc <= xkb_keymap_max_keycode(keymap.get()) && kc <= 255; ++kc) {
+                const char* name = xkb_keymap_key_get_name(keymap.get(), kc);
+                if (!name) continue;
+                const auto it = UsageOfXkbName().find(name);
+                const std::uint16_t want = it == UsageOfXkbName().end() ? 0 : it->second;
+                const xkb_keysym_t* syms = nullptr;
+                const int n = xkb_keymap_key_get_syms_by_level(keymap.get(), kc, 0, 0, &syms);
+                const quint32 sym = n > 0 ? syms[0] : 0;
+                for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    const QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, kc, sym, 0);
+                    const std::uint16_t got = CKeyboard::UsageOf(event);
+                    QVERIFY2(got == want, qPrintable(QStringLiteral("%1%2 <%3>: got 0x%4, want 0x%5")
+                                                         .arg(QLatin1String(l.layout))
+                                                         .arg(QLatin1String(l.variant))
+                                                         .arg(QLatin1String(name))
+                                                         .arg(got, 2, 16, QLatin1Char('0'))
+                                                         .arg(want, 2, 16, QLatin1Char('0'))));
+                }
+                // What the page keeps reads back as the same usage.
+                if (want != 0) QCOMPARE(KeyToUsage(UsageToKey(want)), want);
+                ++keys;
+            }
+            QVERIFY(keys > 100);
+        }
+    }
+
+    // The names shown: the user's layout labels the key, the same at the
+    // capture and at a refresh of the row.
+    void layoutNamesTheKeys() {
+        struct Name {
+            int layout;  // index into kLayouts
+            std::uint16_t usage;
+            const char* name;
+        };
+        const Name names[] = {
+            {0, 0x14, "Q"},  {0, 0x04, "A"},  {0, 0x1E, "1"},  {0, 0x35, "`"},  {0, 0x64, "<"},
+            {1, 0x14, "A"},  {1, 0x04, "Q"},  {1, 0x1D, "W"},  {1, 0x1E, "&"},  {1, 0x1F, "\u00C9"},
+            {1, 0x2F, "^"},  {1, 0x33, "M"},  {2, 0x1D, "Y"},  {2, 0x1C, "Z"},  {2, 0x33, "\u00D6"},
+            {2, 0x35, "^"},  {3, 0x04, "\u0424"}, {3, 0x14, "\u0419"}, {3, 0x38, "."},
+            {4, 0x31, "#"},  {4, 0x64, "\\"}, {4, 0x1F, "2"},  {5, 0x87, "/"},  {5, 0x33, "\u00C7"},
+            {6, 0x14, "'"},  {6, 0x16, "O"},  {6, 0x1A, ","},
+            // Keys with names of their own keep them on every layout.
+            {1, 0x28, "Enter"}, {3, 0x2C, "Space"}, {2, 0x68, "F13"}, {1, 0x5D, "5"},
+            {1, 0xE6, "Right Alt"},
+        };
+        for (const Name& n : names) {
+            const Layout& l = kLayouts[n.layout];
+            const platform::KeyboardLayout layout =
+                platform::KeyboardLayout::FromNames("pc105", l.layout, l.variant);
+            QVERIFY(layout.IsKnown());
+            const KeyLabeller labelOf = [&](std::uint16_t code) { return layout.Label(code); };
+            const QString what = QStringLiteral("%1%2 0x%3").arg(QLatin1String(l.layout))
+                                     .arg(QLatin1String(l.variant)).arg(n.usage, 2, 16);
+            QVERIFY2(ShownKeyName(n.usage, labelOf) == n.name, qPrintable(what));
+            // A refresh shows the same name, behind its prefix.
+            const ButtonEntry entry{2, kModShift, n.usage, 0, 0};
+            QVERIFY2(ActionLabel(entry, labelOf) == "Shift+" + std::string(n.name), qPrintable(what));
+        }
+        // Where the layout cannot be read, the US names.
+        const platform::KeyboardLayout none;
+        const KeyLabeller unknown = [&](std::uint16_t code) { return none.Label(code); };
+        QCOMPARE(ShownKeyName(0x14, unknown), std::string("Q"));
+        QCOMPARE(ShownKeyName(0x64, unknown), std::string("<"));
+        QCOMPARE(ShownKeyName(0x14, {}), std::string("Q"));
+    }
+
+    // F13..F24 from the keycodes real keymaps give them, whatever symbol
+    // (XF86Tools, XF86Launch5, none) sits there.
+    void functionKeysF13ToF24() {
+        const KeymapPtr keymap = Keymap(kLayouts[0]);
+        QVERIFY(keymap);
+        for (int i = 0; i < 12; ++i) {
+            const xkb_keycode_t kc = 191 + xkb_keycode_t(i);
+            const xkb_keysym_t* syms = nullptr;
+            const int n = xkb_keymap_key_get_syms_by_level(keymap.get(), kc, 0, 0, &syms);
+            for (quint32 sym : {n > 0 ? quint32(syms[0]) : 0u, 0u}) {
+                const QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kc, sym, 0);
+                const std::uint16_t usage = CKeyboard::UsageOf(event);
+                QCOMPARE(usage, std::uint16_t(0x68 + i));
+                const std::string name = "F" + std::to_string(13 + i);
+                QCOMPARE(ShownKeyName(usage, {}), name);
+                // Stored and read back after a refresh: the same key.
+                const ButtonAction stored = EncodeKeyboardKey(UsageToKey(usage), 0);
+                QCOMPARE(stored.actionParam1, usage);
+                QCOMPARE(ActionLabel(ButtonEntry{2, 0, usage, 0, 0}), std::optional<std::string>(name));
+            }
+        }
+    }
+
+    // Without a scan code the symbol decides, and a symbol whose key the mouse
+    // cannot send gives no usage.
+    void eventsWithoutAScanCodeUseTheSymbol() {
+        struct Sym {
+            int qtKey;
+            quint32 keysym;
+            std::uint16_t usage;
+        };
+        const Sym cases[] = {
+            {Qt::Key_A, 0x61, 0x04},         {Qt::Key_A, 0, 0x04},
+            {Qt::Key_F13, 0xFFCA, 0x68},     {Qt::Key_Help, 0xFF6A, 0},
+            {Qt::Key_Back, 0x1008FF26, 0},   {Qt::Key_VolumeMute, 0x1008FF12, 0},
+            {Qt::Key_Clear, 0xFF0B, 0},      {Qt::Key_unknown, 0, 0},
+        };
+        for (const Sym& c : cases) {
+            const QKeyEvent event(QEvent::KeyPress, c.qtKey, Qt::NoModifier, 0, c.keysym, 0);
+            QCOMPARE(CKeyboard::UsageOf(event), c.usage);
+        }
+        // Keycodes outside X's range carry no position.
+        const QKeyEvent high(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 300, 0x61, 0);
+        QCOMPARE(platform::EvdevCodeOf(high), std::uint16_t{0});
     }
 };
 

@@ -29,6 +29,7 @@
 #include "platform/SingleInstance.h"
 #include "res/DialogTemplates.h"
 #include "sim/VirtualClock.h"
+#include "sim/VirtualDeviceMonitor.h"
 #include "sim/VirtualMouse.h"
 #include "TestWorld.h"
 #include "WindowFixture.h"
@@ -546,6 +547,50 @@ private slots:
                      SingleInstanceLock::State::Acquired);
         }
     }
+
+    // A request made while the construction's "RegisterDeviceNotification
+    // Failed!" box is open closes the box and ends the run; the window is
+    // never shown.
+    void terminationDuringTheConstructionsMessageBox() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        sim::RefuseDeviceMonitors(true);
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+            sim::RefuseDeviceMonitors(false);
+        });
+        sim::World::AddMouse();
+        CUpdaterApp app;
+        bool boxSeen = false, boxStayed = false, windowShown = false;
+        int ticksWithBox = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            // A lost request leaves the box, then the window, open: both are
+            // closed here so that the test fails at once instead of hanging.
+            if (mainDialog != nullptr && mainDialog->isVisible()) {
+                windowShown = true;
+                mainDialog->reject();
+            }
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            if (!boxSeen) {
+                boxSeen = true;
+                ::raise(SIGTERM);
+            } else if (++ticksWithBox > 400) {
+                boxStayed = true;
+                box->accept();
+            }
+        });
+        watch.start(5);
+        QCOMPARE(app.Run(), 0);
+        QVERIFY(boxSeen);
+        QVERIFY(!boxStayed);
+        QVERIFY(!windowShown);
+        QCOMPARE(mainDialog, nullptr);
+    }
+
 };
 
 QTEST_MAIN(MainWindowTest)

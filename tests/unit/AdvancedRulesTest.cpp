@@ -173,15 +173,22 @@ TEST_F(AdvancedRules, AValueLoadedAboveTheRangeStaysInTheRecordUntilCollect) {
     EXPECT_EQ(working.buttons[5].multiclickFilter, 240);
 }
 
-TEST_F(AdvancedRules, CollectStoresTheSliderNotTheEdit) {
+// The edit is what the user sees; an uncommitted number in it is collected
+// as its commit would store it, and the slider follows.
+TEST_F(AdvancedRules, CollectStoresWhatTheEditShowsNormalised) {
     OnSliderMoved(page, working, kLeftRow, 4);
     OnSpdtModeChanged(page, working, kRightRow, kSpdtSafe);
     page.editText[kMiddleRow] = "30";  // not yet normalised
+    page.editText[kForwardRow] = "12";
     working.buttons[kLeftRow].multiclickFilter = 99;
     Collect(page, working, applied);
     EXPECT_EQ(Stored(kLeftRow), 4);
     EXPECT_EQ(Stored(kRightRow), kSpdtSafeCode);
-    EXPECT_EQ(Stored(kMiddleRow), 8);
+    EXPECT_EQ(Stored(kMiddleRow), kFilterMax);
+    EXPECT_EQ(page.editText[kMiddleRow], std::to_string(kFilterMax));
+    EXPECT_EQ(page.slider[kMiddleRow], kFilterMax);
+    EXPECT_EQ(Stored(kForwardRow), 12);
+    EXPECT_EQ(page.slider[kForwardRow], 12);
 
     // Typed text in an SPDT combo is no selection: the byte stays.
     page.spdtIndex[kRightRow] = kNoSelection;

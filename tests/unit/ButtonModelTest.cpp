@@ -152,7 +152,9 @@ TEST(ActionLabel, EveryRuleAndTheEntriesWithoutLabel) {
         {Entry(2, 0, 0x22), "5"},  // main-keyboard 5
         {Entry(2, 0, 0x80), "Volume Up "},
         {Entry(2, 0, 0x68), "F13"},
-        {Entry(2, 0, 0x64), ""},  // the ISO key: its own code, no name
+        {Entry(2, 0, 0x64), "<"},  // the ISO key, by its most common label
+        {Entry(2, 2, 0x64), "Shift+<"},
+        {Entry(2, 0, 0x75), ""},  // Help: no key of the tables, so no name the mouse would not send
         {Entry(2, 1, 0x48), "Ctrl+Pause"},
     };
     for (const Case& c : cases) {
@@ -184,6 +186,12 @@ TEST(KeyName, TheNamedCodesAndNoOthers) {
         {0xBE, "."},              {0xBF, "/"},               {0xC0, "`"},
         {0xDB, "["},              {0xDC, "\\"},              {0xDD, "]"},
         {0xDE, "'"},              {0xFF, "Fn"},
+        // The keys beyond the US keyboard, for desktops whose layout is unknown.
+        {0xE2, "<"},              {0x0E, "Enter"},           {0x92, "="},
+        {0xC2, ","},              {0xC1, "Intl 1"},          {0xF2, "Intl 2"},
+        {0xE9, "Intl 3"},         {0x1C, "Intl 4"},          {0x1D, "Intl 5"},
+        {0xEA, "Intl 6"},         {0x15, "Lang 1"},          {0x19, "Lang 2"},
+        {0xF1, "Lang 3"},         {0xEB, "Lang 4"},          {0xF3, "Lang 5"},
     };
     for (int i = 0; i <= 9; ++i) {
         expected[std::uint16_t(0x30 + i)] = std::to_string(i);
@@ -197,7 +205,7 @@ TEST(KeyName, TheNamedCodesAndNoOthers) {
         name += std::to_string(i + 1);
         expected[std::uint16_t(0x70 + i)] = name;
     }
-    ASSERT_EQ(expected.size(), 129u);
+    ASSERT_EQ(expected.size(), 129u + 15u);
 
     // Every 16-bit code: the named ones exactly, empty text for all others.
     for (unsigned code = 0; code <= 0xFFFF; ++code) {
@@ -236,6 +244,10 @@ TEST(KeyTables, RangesAndPairsRoundTrip) {
         {0xBA, 0x33}, {0xBB, 0x2E}, {0xBC, 0x36}, {0xBD, 0x2D}, {0xBE, 0x37}, {0xBF, 0x38},
         {0xC0, 0x35}, {0xDB, 0x2F}, {0xDC, 0x31}, {0xDD, 0x30}, {0xDE, 0x34},
         {0xE2, 0x64},  // the ISO key beside Left Shift
+        // keypad Enter, keypad "=" and comma, the international and language keys
+        {0x0E, 0x58}, {0x92, 0x67}, {0xC2, 0x85}, {0xC1, 0x87}, {0xF2, 0x88}, {0xE9, 0x89},
+        {0x1C, 0x8A}, {0x1D, 0x8B}, {0xEA, 0x8C}, {0x15, 0x90}, {0x19, 0x91}, {0xF1, 0x92},
+        {0xEB, 0x93}, {0xF3, 0x94},
     };
     std::vector<std::pair<unsigned, unsigned>> all(std::begin(pairs), std::end(pairs));
     for (const Range& r : ranges)
@@ -271,7 +283,34 @@ TEST(KeyTables, CodesWithoutAKeyboardUsageAreNoKey) {
         else
             EXPECT_EQ(keys.size(), 1u) << Hex(usage);
     }
-    // A usage outside the tables reads back as its own number.
-    EXPECT_EQ(UsageToKey(0x00), 0x00);
-    EXPECT_EQ(UsageToKey(0x66), 0x66);
+    // A usage outside the tables is no key, so no row names a key the mouse
+    // does not send (0x66 Power would read as keypad 6, 0x75 Help as F6).
+    for (unsigned usage : {0x00u, 0x01u, 0x03u, 0x32u, 0x66u, 0x74u, 0x75u, 0x7Fu, 0xE8u, 0xFFFFu})
+        EXPECT_EQ(UsageToKey(std::uint16_t(usage)), 0) << Hex(usage);
+}
+
+TEST(KeyPositions, EveryPositionHasOneUsageAndTheTablesKeepIt) {
+    // Every evdev code with a usage maps back to itself through the usage, and
+    // through the virtual key the page keeps.
+    int positions = 0;
+    for (unsigned code = 0; code <= 0xFFFF; ++code) {
+        const std::uint16_t usage = UsageOfKeyPosition(std::uint16_t(code));
+        if (usage == 0) continue;
+        ++positions;
+        SCOPED_TRACE(Hex(code));
+        EXPECT_EQ(KeyPositionOfUsage(usage), code);
+        EXPECT_NE(UsageToKey(usage), 0);
+        EXPECT_EQ(KeyToUsage(UsageToKey(usage)), usage);
+        EXPECT_FALSE(KeyName(UsageToKey(usage)).empty());
+    }
+    EXPECT_GT(positions, 120);
+    // A few positions by their Linux names: KEY_Q, KEY_102ND, KEY_KPENTER, KEY_F13, KEY_F24.
+    EXPECT_EQ(UsageOfKeyPosition(16), 0x14);
+    EXPECT_EQ(UsageOfKeyPosition(86), 0x64);
+    EXPECT_EQ(UsageOfKeyPosition(96), 0x58);
+    EXPECT_EQ(UsageOfKeyPosition(183), 0x68);
+    EXPECT_EQ(UsageOfKeyPosition(194), 0x73);
+    // Keys the mouse cannot send: KEY_MUTE, KEY_POWER, KEY_HELP, KEY_BACK, KEY_FN.
+    for (unsigned code : {0u, 113u, 116u, 138u, 158u, 464u})
+        EXPECT_EQ(UsageOfKeyPosition(std::uint16_t(code)), 0) << code;
 }

@@ -1,0 +1,75 @@
+#include "platform/UserActions.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// UI thread only, as every widget.
+int codeChanges = 0;
+int nestedUis = 0;
+std::function<void()> nestedUiClosed;
+
+}  // namespace
+
+CodeChange::CodeChange() { ++codeChanges; }
+CodeChange::~CodeChange() { --codeChanges; }
+
+bool CodeIsChanging() { return codeChanges > 0; }
+
+bool ParkFocusIfCodeIsChanging(QWidget* window) {
+    if (!CodeIsChanging()) return false;
+    window->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+NestedUi::NestedUi() { ++nestedUis; }
+
+NestedUi::~NestedUi() {
+    if (--nestedUis == 0 && nestedUiClosed) nestedUiClosed();
+}
+
+bool NestedUiOpen(const QWidget* mainWindow) {
+    if (nestedUis > 0 || QApplication::activePopupWidget() != nullptr) return true;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != mainWindow;
+}
+
+std::function<void()> SetNestedUiClosedHandler(std::function<void()> handler) {
+    return std::exchange(nestedUiClosed, std::move(handler));
+}
+
+void ShowWarning(QWidget* parent, const QString& text) {
+    const NestedUi open;
+    QMessageBox::warning(parent, QString(), text);
+}
+
+bool RefuseIfDisabled(QAbstractSlider* control, int shown) {
+    if (control->isEnabled()) return false;
+    const QSignalBlocker quiet(control);
+    control->setValue(shown);
+    return true;
+}
+
+bool RefuseIfDisabled(QLineEdit* control, const QString& shown) {
+    if (control->isEnabled()) return false;
+    const QSignalBlocker quiet(control);
+    control->setText(shown);
+    return true;
+}
+
+bool RefuseIfDisabled(QAbstractButton* control, bool shown) {
+    if (control->isEnabled()) return false;
+    const QSignalBlocker quiet(control);
+    control->setChecked(shown);
+    return true;
+}
+
+}  // namespace platform

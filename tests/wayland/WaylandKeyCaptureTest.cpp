@@ -1,0 +1,98 @@
+// The key capture dialog under Wayland, with real key events: run by
+// run-under-weston.sh, which sets the desktop's layout (BREVIN_TEST_LAYOUT) and
+// types through the X server with xdotool, by symbols of that layout. The key
+// stored is the key's position on every layout, its name the layout's label,
+// and the dialog is confirmed from the keyboard alone.
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include "pages/buttons/ButtonModel.h"
+#include "pages/buttons/CKeyboard.h"
+#include "platform/DialogBuilder.h"
+#include "platform/KeyboardLayout.h"
+#include "res/DialogTemplates.h"
+
+using platform::Control;
+namespace rk = res::keyboard;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+// Types the keys named by X keysyms through the X server, in about a second.
+void Type(const QStringList& keysyms) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keysyms);
+    QVERIFY2(xdotool.waitForFinished(kWaitMs), "xdotool did not finish");
+    QCOMPARE(xdotool.exitCode(), 0);
+}
+
+struct Key {
+    const char* keysym;   // xdotool presses the key that types it on the layout
+    std::uint16_t usage;  // that key's position
+    const char* name;     // the layout's label of that key
+};
+struct LayoutCase {
+    const char* layout;
+    Key first, second;
+};
+// The French layout has A where the US one has Q, and Q where it has A: the
+// same symbols, other keys.
+constexpr LayoutCase kCases[] = {
+    {"us", {"q", 0x14, "Q"}, {"a", 0x04, "A"}},
+    {"fr", {"q", 0x04, "Q"}, {"a", 0x14, "A"}},
+};
+
+}  // namespace
+
+class WaylandKeyCaptureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        const QString platform = QGuiApplication::platformName();
+        QVERIFY2(platform == QLatin1String("wayland") || platform == QLatin1String("xcb"),
+                 qPrintable(platform));
+        QVERIFY(platform::DesktopKeyboardLayout().IsKnown());
+    }
+
+    void capturesThePhysicalKeyAndConfirmsFromTheKeyboard() {
+        const QByteArray layout = qgetenv("BREVIN_TEST_LAYOUT");
+        const LayoutCase* c = nullptr;
+        for (const LayoutCase& lc : kCases)
+            if (layout == lc.layout) c = &lc;
+        QVERIFY2(c, "BREVIN_TEST_LAYOUT names no known layout");
+
+        CKeyboard k(nullptr);
+        k.show();
+        // Bare X11 has no window manager to activate it; Wayland ignores this.
+        k.activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(k.isActiveWindow(), kWaitMs);
+        auto* name = Control<QLabel>(&k, rk::kKeyNameLabel);
+        auto* ok = Control<QPushButton>(&k, rk::kOkButton);
+
+        for (const Key& key : {c->first, c->second}) {
+            Type({QString::fromLatin1(key.keysym)});
+            QTRY_COMPARE_WITH_TIMEOUT(name->text(), QString::fromUtf8(key.name), kWaitMs);
+            QCOMPARE(k.capturedKey, UsageToKey(key.usage));
+        }
+        // Tab to OK and Enter on it; neither replaces the capture.
+        for (int i = 0; i < 6 && k.focusWidget() != ok; ++i) {
+            QWidget* before = k.focusWidget();
+            Type({QStringLiteral("Tab")});
+            QTRY_VERIFY_WITH_TIMEOUT(k.focusWidget() != before, kWaitMs);
+        }
+        QCOMPARE(k.focusWidget(), ok);
+        Type({QStringLiteral("Return")});
+        QTRY_VERIFY_WITH_TIMEOUT(!k.isVisible(), kWaitMs);
+        QCOMPARE(k.result(), int(QDialog::Accepted));
+        QCOMPARE(k.resultText, QString::fromUtf8(c->second.name));
+        QCOMPARE(KeyToUsage(k.capturedKey), c->second.usage);
+    }
+};
+
+QTEST_MAIN(WaylandKeyCaptureTest)
+#include "WaylandKeyCaptureTest.moc"
