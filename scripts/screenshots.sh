@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Starts the demo under Xvfb and saves into screenshots/ a PNG of the main window
 # on each tab (and one of the demo's control window), the Basic page's other
-# states, the Fixed CPI dialog, and the Advanced page with Glass Mode on and with
-# the right button in an SPDT mode.
+# states, the Fixed CPI dialog, the Advanced page with Glass Mode on, with the
+# right button in an SPDT mode and with both in "Zelo Speed Mode", and the
+# window while access to the mouse is denied. The three tab pictures are also
+# copied into docs/images/ for the README. screenshots/scale-<factor>/ holds the
+# page pictures at QT_SCALE_FACTOR 1.25 to 2, with close-ups of an SPDT combo
+# and of the pages' frame corners.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -109,8 +113,14 @@ if [ -n "$control" ]; then
   sleep 1.5
   import -window "$control" "$out/demo-control-after-apply.png"
 fi
-# The Basic page with two rows and with separate axes, and the Fixed CPI dialog.
+# The Basic page with two rows and with separate axes, the Advanced page in
+# "Zelo Speed Mode", and the Fixed CPI dialog; then the same at other scales.
 ./build/app/brevin-page-shots "$out" >/dev/null
+for scale in 1.25 1.5 1.75 2; do
+  QT_SCALE_FACTOR=$scale ./build/app/brevin-page-shots "$out/scale-$scale" >/dev/null
+done
+mkdir -p docs/images
+for page in basic advanced buttons; do cp "$out/main-$page.png" docs/images/; done
 ls -1 "$out"
 
 # The tool tip while the mouse is there but this user may not open it.
@@ -131,6 +141,8 @@ xdotool windowmove "$window" 0 0
 # Qt shows tool tips in the active window only.
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 sleep 0.5
+# The reason in the window itself, without the pointer over it.
+import -window "$window" "$out/access-denied.png"
 # Rest the pointer on the (disabled) LOD list until the tip shows.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH / 4)) $((HEIGHT * 29 / 100))
@@ -138,4 +150,4 @@ sleep 0.3
 xdotool mousemove --window "$window" $((WIDTH / 4 + 2)) $((HEIGHT * 29 / 100 + 2))
 sleep 2.5
 import -window root -crop "${WIDTH}x${HEIGHT}+0+0" "$out/access-denied-tooltip.png"
-ls -1 "$out"/access-denied-tooltip.png
+ls -1 "$out"/access-denied.png "$out"/access-denied-tooltip.png
