@@ -330,7 +330,10 @@ private slots:
                 const QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kc, sym, 0);
                 const std::uint16_t usage = CKeyboard::UsageOf(event);
                 QCOMPARE(usage, std::uint16_t(0x68 + i));
-                const std::string name = "F" + std::to_string(13 + i);
+                // Appended, not "F" + ...: GCC 12 at -O3 warns falsely
+                // (-Wrestrict) on a one-letter literal plus a temporary string.
+                std::string name = "F";
+                name += std::to_string(13 + i);
                 QCOMPARE(ShownKeyName(usage, {}), name);
                 // Stored and read back after a refresh: the same key.
                 const ButtonAction stored = EncodeKeyboardKey(UsageToKey(usage), 0);
