@@ -79,7 +79,7 @@ void CloseNestedWindows() {
 }  // namespace
 
 bool CUpdaterApp::InitInstance() {
-    if (instanceLock_.Acquire(kInstanceLockName) == SingleInstanceLock::State::HeldElsewhere)
+    if (instanceLock_.Acquire(instanceLockName_) == SingleInstanceLock::State::HeldElsewhere)
         return false;
     // Stands in for the registry key; the tool stores nothing under it.
     QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationKey));

@@ -7,6 +7,11 @@
 
 class CUpdaterApp {
 public:
+    // `instanceLockName`: one running copy per name and session. The demo
+    // passes its own, so that it and the tool run side by side.
+    explicit CUpdaterApp(const char* instanceLockName = kInstanceLockName)
+        : instanceLockName_(instanceLockName) {}
+
     // Runs the tool inside an existing QApplication; returns the exit code.
     // `beforeLoop` runs once the instance check has passed (the demo shows its
     // control window there).
@@ -17,8 +22,10 @@ public:
     int ExitInstance();
 
     static constexpr const char* kInstanceLockName = "QLX Brevin 8k Configuration Tool";
+    static constexpr const char* kDemoInstanceLockName = "QLX Brevin 8k Configuration Tool Demo";
     static constexpr const char* kApplicationKey = "Quillex Brevin 8K Gaming Mouse software";
 
 private:
+    const char* instanceLockName_;
     SingleInstanceLock instanceLock_;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QWindow>
 #include <array>
@@ -48,8 +50,17 @@ const char* const kTabTexts[] = {"  Basic Settings  ", "  Advanced Settings  ", 
 // What a user sees over the window while permission to the mouse is denied.
 // The advice follows where the rule is: udev reads /usr/lib, /lib and /etc by
 // itself; a rule installed under another prefix needs a copy in /etc.
+// The installed rule: beside the program (<prefix>/bin/../lib/udev/rules.d),
+// which holds for a package whatever install prefix its build had, else where
+// this build installs it.
+QString InstalledRulePath() {
+    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/../" BREVIN_UDEV_RULE_RELATIVE_PATH));
+    return QFileInfo::exists(beside) ? beside : QStringLiteral(BREVIN_UDEV_RULE_PATH);
+}
+
 QString AccessDeniedTip(const std::string& node) {
-    const QString rule = QStringLiteral(BREVIN_UDEV_RULE_PATH);
+    const QString rule = InstalledRulePath();
     const bool installed = QFileInfo::exists(rule);
     const bool active = installed && (rule.startsWith(QLatin1String("/usr/lib/udev/rules.d/")) ||
                                       rule.startsWith(QLatin1String("/lib/udev/rules.d/")) ||
@@ -133,9 +144,9 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent)
     // own for nothing. Menus and message boxes match the dialogs too.
     QApplication::setFont(platform::DialogFont(t));
     platform::BuildControls(this, t);
-    const QSize size = platform::DialogSizePixels(t);
-    resize(size);
-    setMinimumSize(size);
+    // Fixed: the controls sit at fixed places, so a larger window would only
+    // add empty space (and the window manager offers no maximise then).
+    setFixedSize(platform::DialogSizePixels(t));
     firmwareVersion_ = Control<QLabel>(this, kFirmwareVersionLabel);
     softwareVersion_ = Control<QLabel>(this, kSoftwareVersionLabel);
     tabs_ = Control<QTabBar>(this, kTabControl);
@@ -143,6 +154,7 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent)
     apply_ = Control<QPushButton>(this, kApplyButton);
     connect(apply_, &QPushButton::clicked, this, &CUpdaterDlg::OnApply);
     connect(factoryReset_, &QPushButton::clicked, this, &CUpdaterDlg::OnFactoryReset);
+    MakeNoAccessLabel();
     OnInitDialog();
 }
 
@@ -254,7 +266,7 @@ bool CUpdaterDlg::focusNextPrevChild(bool next) {
 void CUpdaterDlg::OnDeviceRemoval() {
     const platform::CodeChange byCode;
     plugArrived_ = false;  // the next arrival is another plug
-    setToolTip(QString());  // a mouse denied to us is gone too; arrival tells again
+    ShowAccessDenied({});  // a mouse denied to us is gone too; arrival tells again
     if (!deviceConnected) return;
     // The handle stays until the next discovery; the listener's reads fail
     // until the next arrival replaces it. Records and pages keep their content.
@@ -335,6 +347,7 @@ void CUpdaterDlg::SetUpTabsAndPages() {
     }
     OnTabSelectionChanged(0);
     connect(tabs_, &QTabBar::currentChanged, this, &CUpdaterDlg::OnTabSelectionChanged);
+    SetUpPageSwitchKeys();
     // Keyboard order: the info group, the tab bar, the page in front, then "APPLY".
     // Each page's controls are chained one by one, in template order: ordering
     // the page widgets alone leaves their controls behind "APPLY". Hidden pages
@@ -375,9 +388,59 @@ void CUpdaterDlg::EnableDeviceControls(bool enable) {
 }
 
 void CUpdaterDlg::UpdateAccessToolTips() {
-    // Set on the window, so that it shows over every control without a tip of
-    // its own, the disabled ones included.
-    setToolTip(accessDeniedPath.empty() ? QString() : AccessDeniedTip(accessDeniedPath));
+    ShowAccessDenied(accessDeniedPath);
+}
+
+void CUpdaterDlg::ShowAccessDenied(const std::string& node) {
+    // The tip is set on the window, so that it shows over every control
+    // without a tip of its own, the disabled ones included. The label says it
+    // without hovering, where the firmware version would be.
+    setToolTip(node.empty() ? QString() : AccessDeniedTip(node));
+    noAccess_->setText(node.empty() ? QString()
+                                    : QStringLiteral("No access to the mouse: this user may not "
+                                                     "open %1.\nHold the pointer over the window "
+                                                     "for how to grant it.")
+                                          .arg(QString::fromStdString(node)));
+    noAccess_->setVisible(!node.empty());
+}
+
+void CUpdaterDlg::MakeNoAccessLabel() {
+    // From the firmware version's place to the Info group's right edge, two
+    // lines high; the version label is empty while access is denied.
+    const res::DialogTemplate& t = res::Template(kTemplate);
+    const res::UnitRect version = res::FindControl(t, kFirmwareVersionLabel)->rect;
+    const res::UnitRect group = t.controls.front().rect;  // "Info"
+    const platform::Rect r = platform::MapDialogRect(
+        {version.x, version.y, group.x + group.width - 6 - version.x, 19},
+        platform::BaseUnitsFor(font()));
+    noAccess_ = new QLabel(this);
+    noAccess_->setObjectName(QStringLiteral("noAccessReason"));
+    noAccess_->setTextFormat(Qt::PlainText);
+    noAccess_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    noAccess_->setGeometry(r.x, r.y, r.width, r.height);
+    noAccess_->hide();
+}
+
+void CUpdaterDlg::SetUpPageSwitchKeys() {
+    // As in a tab widget: Ctrl+Tab and Ctrl+PgDn to the next page,
+    // Ctrl+Shift+Tab and Ctrl+PgUp to the previous one, round the ends. The
+    // keys belong to the tab bar: while it is disabled (no mouse) they do
+    // nothing. The focus goes to the tab bar first, as a click on a tab takes it.
+    const auto add = [this](const QList<QKeySequence>& keys, int step) {
+        auto* shortcut = new QShortcut(tabs_);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            if (!tabs_->isEnabled() || tabs_->count() == 0) return;
+            tabs_->setFocus(Qt::TabFocusReason);
+            tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) % tabs_->count());
+        });
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    // Shift+Tab arrives as Backtab.
+    add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        -1);
 }
 
 void CUpdaterDlg::RemoveLod07Entry() { basicPage_->RemoveLod07Entry(); }
@@ -440,6 +503,17 @@ void CUpdaterDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);  // Escape closes through reject()
+}
+
+void CUpdaterDlg::changeEvent(QEvent* event) {
+    // A request to maximise (or fill the screen) that the window manager
+    // passes on anyway leaves the window as it is: its size is fixed.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        resize(minimumSize());
+    }
+    QDialog::changeEvent(event);
 }
 
 void CUpdaterDlg::mousePressEvent(QMouseEvent* event) {

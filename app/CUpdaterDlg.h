@@ -69,11 +69,16 @@ protected:
     // on the window, where no key acts on the mouse.
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void OnInitDialog();
     void SetUpTabsAndPages();
+    void SetUpPageSwitchKeys();
+    void MakeNoAccessLabel();
+    // Tool tip and label while `node` (non-empty) is denied to this user; none otherwise.
+    void ShowAccessDenied(const std::string& node);
     void OnTabSelectionChanged(int index);
     void RefreshPages();
     void OnDeviceArrival();
@@ -84,6 +89,7 @@ private:
     QIcon icon_;
     QLabel* firmwareVersion_ = nullptr;
     QLabel* softwareVersion_ = nullptr;
+    QLabel* noAccess_ = nullptr;  // the no-access reason, shown only while it holds
     QTabBar* tabs_ = nullptr;
     QPushButton* factoryReset_ = nullptr;
     QPushButton* apply_ = nullptr;

@@ -1,7 +1,7 @@
-# The Debian package of the tool: `cpack -G DEB` in a build configured with
-# -DCMAKE_INSTALL_PREFIX=/usr (scripts/package-check.sh builds, installs,
-# runs and removes it). It holds what `cmake --install` installs: the program,
-# the udev rule, the desktop entry, the icon and the AppStream metainfo.
+# The Debian package of the tool: `cpack -G DEB` in any build (scripts/
+# package-check.sh builds, installs, runs and removes it). It holds what
+# `cmake --install` installs: the program, the udev rule, the desktop entry,
+# the icon and the AppStream metainfo.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brevin-config)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -12,7 +12,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Reads the configuration of the Quillex Brevin 8K gaming mouse, lets you edit it \
 (CPI stages, polling rate, filters, button mapping) and writes it back to the mouse. \
 A udev rule gives the user logged in at the computer access to the mouse.")
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+# Debian packages install into /usr, whatever prefix the build installs into
+# (/usr/local by default, where udev reads no rules).
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

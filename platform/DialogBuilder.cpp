@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QValidator>
 
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -170,6 +171,37 @@ protected:
     }
 };
 
+// The frame around a tab control's pages. A style draws a one-pixel border
+// on the widget's edges; at a fractional scale an edge falls between device
+// pixels, and the half-covered pixel may be lost (at 150 % the left edge was).
+// So the border is drawn on the first whole device pixel inside each edge.
+class PageAreaFrame final : public QFrame {
+public:
+    explicit PageAreaFrame(QWidget* parent) : QFrame(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const qreal ratio = devicePixelRatioF();
+        // This widget's edges in the window's device pixels.
+        const QPoint origin = mapTo(window(), QPoint(0, 0));
+        const qreal left = origin.x() * ratio, top = origin.y() * ratio;
+        const qreal right = (origin.x() + width()) * ratio, bottom = (origin.y() + height()) * ratio;
+        // Whole device pixels just inside, back in this widget's coordinates.
+        const auto x = [&](qreal device) { return (device - left) / ratio; };
+        const auto y = [&](qreal device) { return (device - top) / ratio; };
+        const qreal x0 = x(std::ceil(left)), x1 = x(std::floor(right) - 1);
+        const qreal y0 = y(std::ceil(top)), y1 = y(std::floor(bottom) - 1);
+        const qreal pixel = 1 / ratio;
+        // The colour the Fusion style gives a panel's outline.
+        const QColor ink = palette().color(QPalette::Window).darker(140).lighter(108);
+        painter.fillRect(QRectF(x0, y0, x1 - x0 + pixel, pixel), ink);
+        painter.fillRect(QRectF(x0, y1, x1 - x0 + pixel, pixel), ink);
+        painter.fillRect(QRectF(x0, y0, pixel, y1 - y0 + pixel), ink);
+        painter.fillRect(QRectF(x1, y0, pixel, y1 - y0 + pixel), ink);
+    }
+};
+
 // Accepts ASCII digits only, as a numeric edit control does. A regular
 // expression validator would compile and JIT its pattern once per edit, the
 // dearest step of building the window's thirteen edits.
@@ -234,9 +266,8 @@ QWidget* MakeControl(QWidget* host, const res::ControlTemplate& c, const QRect& 
         // A bar, not a QTabWidget: disabling the tabs must leave the pages,
         // which the owner places in this area, enabled. Created first, so the
         // frame lies behind the bar and behind the pages.
-        auto* area = new QFrame(host);
+        auto* area = new PageAreaFrame(host);
         area->setObjectName(PageAreaName(c.id));
-        area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         area->setGeometry(rect);
         auto* bar = new QTabBar(host);
         bar->setDrawBase(false);

@@ -11,7 +11,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS="$sanitizers -fsanitize=fuzzer-no-link" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-  -DBREVIN_BUILD_TESTS=OFF -DBREVIN_BUILD_FUZZ=ON >/dev/null
+  -DBREVIN_BUILD_TESTS=OFF -DBREVIN_BUILD_FUZZ=ON -DBREVIN_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-fuzz --target config_block_fuzz page_roundtrip_fuzz
 
 export QT_QPA_PLATFORM=offscreen

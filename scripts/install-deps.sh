@@ -2,7 +2,7 @@
 # Installs the Debian packages the tool and its tests need (run as root).
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build make g++ pkg-config  # make: the plain `cmake -B build` generator
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libhidapi-dev libudev-dev libfontconfig-dev
   umockdev libumockdev-dev

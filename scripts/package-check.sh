@@ -1,29 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it, checks that its files are where they
-# belong and valid, starts the installed tool offscreen (no mouse) and closes
-# it the way a logout does, then removes the package and checks that nothing
-# of it is left. Run as root; scripts/test.sh runs it last.
+# Builds the Debian package two ways, and checks each: installs it, checks that
+# its files are where they belong and valid, starts the installed tool
+# offscreen (no mouse) and closes it the way a logout does, then removes the
+# package and checks that nothing of it is left.
+#   1. The tool alone, in a Release build whose install prefix is not /usr.
+#   2. The plain way: `cmake -B <dir>` with no options at all, then
+#      `cpack -G DEB` there (which builds every target first).
+# Both must install into /usr. Run as root; scripts/test.sh runs it last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-dir=build-pkg
 package=brevin-config
-
-# Only what the package holds is built (no tests, no demo).
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DBREVIN_BUILD_TESTS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$dir" --target brevin-config
-rm -f "$dir"/${package}_*.deb
-(cd "$dir" && cpack -G DEB >/dev/null)
-deb=$(ls "$PWD/$dir"/${package}_*.deb)
-echo "== $deb"
-dpkg-deb --field "$deb" Package Version Architecture Depends
 
 fail() { echo "package check: $*" >&2; exit 1; }
 
-if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
-  fail "$package is installed already; remove it first (apt-get remove $package)"
-fi
 runtime=
 installed=
 cleanup() {
@@ -32,60 +22,92 @@ cleanup() {
 }
 trap cleanup EXIT
 
-depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libhidapi-hidraw0 libudev1 libc6 libstdc++6; do
-  grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
-done
+# Installs, starts, closes and removes the package $1.
+check_package() {
+  local deb=$1
+  echo "== $deb"
+  dpkg-deb --field "$deb" Package Version Architecture Depends
+  if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+    fail "$package is installed already; remove it first (apt-get remove $package)"
+  fi
 
-installed=1
-DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb" >/dev/null
+  depends=$(dpkg-deb --field "$deb" Depends)
+  for lib in libqt6widgets6 libqt6gui6 libqt6core6 libhidapi-hidraw0 libudev1 libc6 libstdc++6; do
+    grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
+  done
 
-# What it installed, and nothing more.
-expected=(
-  /usr/bin/brevin-config
-  /usr/lib/udev/rules.d/70-brevin-mouse.rules
-  /usr/share/applications/com.quillex.BrevinConfig.desktop
-  /usr/share/icons/hicolor/scalable/apps/com.quillex.BrevinConfig.svg
-  /usr/share/metainfo/com.quillex.BrevinConfig.metainfo.xml
-)
-mapfile -t files < <(dpkg -L "$package" | while read -r f; do [ -d "$f" ] || echo "$f"; done | sort)
-mapfile -t wanted < <(printf '%s\n' "${expected[@]}" | sort)
-[ "${files[*]}" = "${wanted[*]}" ] || fail "installed files differ: ${files[*]}"
-for f in "${expected[@]}"; do [ -f "$f" ] || fail "missing $f"; done
-[ -x /usr/bin/brevin-config ] || fail "/usr/bin/brevin-config is not executable"
+  installed=1
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb" >/dev/null
 
-rule=/usr/lib/udev/rules.d/70-brevin-mouse.rules
-grep -q 'SUBSYSTEM=="hidraw"' "$rule" && grep -q 'TAG+="uaccess"' "$rule" || fail "rule: $(cat "$rule")"
-if grep -v '^#' "$rule" | grep -q 'MODE'; then fail "the rule sets a mode"; fi
-desktop-file-validate /usr/share/applications/com.quillex.BrevinConfig.desktop
-appstreamcli validate --no-net /usr/share/metainfo/com.quillex.BrevinConfig.metainfo.xml >/dev/null
+  # What it installed, and nothing more.
+  expected=(
+    /usr/bin/brevin-config
+    /usr/lib/udev/rules.d/70-brevin-mouse.rules
+    /usr/share/applications/com.quillex.BrevinConfig.desktop
+    /usr/share/icons/hicolor/scalable/apps/com.quillex.BrevinConfig.svg
+    /usr/share/metainfo/com.quillex.BrevinConfig.metainfo.xml
+  )
+  mapfile -t files < <(dpkg -L "$package" | while read -r f; do [ -d "$f" ] || echo "$f"; done | sort)
+  mapfile -t wanted < <(printf '%s\n' "${expected[@]}" | sort)
+  [ "${files[*]}" = "${wanted[*]}" ] || fail "installed files differ: ${files[*]}"
+  for f in "${expected[@]}"; do [ -f "$f" ] || fail "missing $f"; done
+  [ -x /usr/bin/brevin-config ] || fail "/usr/bin/brevin-config is not executable"
 
-# Start the installed tool with no mouse, offscreen, and ask it to close as a
-# logout would: it must have started (its instance lock is held) and must
-# end by itself, with status 0 and nothing on its error output.
-runtime=$(mktemp -d)
-XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen /usr/bin/brevin-config 2>"$runtime/stderr" &
-tool=$!
-lock="$runtime/QLX Brevin 8k Configuration Tool.lock"
-for _ in $(seq 100); do
-  [ -f "$lock" ] && ! flock -n "$lock" true 2>/dev/null && break
-  kill -0 "$tool" 2>/dev/null || break
-  sleep 0.05
-done
-[ -f "$lock" ] && ! flock -n "$lock" true || fail "the installed tool did not start"
-sleep 0.5  # let it reach its event loop
-kill -TERM "$tool"
-status=0
-for _ in $(seq 100); do kill -0 "$tool" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$tool" 2>/dev/null; then kill -KILL "$tool"; fail "the tool did not close on SIGTERM"; fi
-wait "$tool" || status=$?
-[ "$status" -eq 0 ] || fail "the tool ended with status $status: $(cat "$runtime/stderr")"
-[ ! -s "$runtime/stderr" ] || fail "the tool wrote errors: $(cat "$runtime/stderr")"
+  rule=/usr/lib/udev/rules.d/70-brevin-mouse.rules
+  grep -q 'SUBSYSTEM=="hidraw"' "$rule" && grep -q 'TAG+="uaccess"' "$rule" || fail "rule: $(cat "$rule")"
+  if grep -v '^#' "$rule" | grep -q 'MODE'; then fail "the rule sets a mode"; fi
+  desktop-file-validate /usr/share/applications/com.quillex.BrevinConfig.desktop
+  appstreamcli validate --no-net /usr/share/metainfo/com.quillex.BrevinConfig.metainfo.xml >/dev/null
 
-DEBIAN_FRONTEND=noninteractive apt-get purge -y "$package" >/dev/null
-installed=
-for f in "${expected[@]}"; do [ ! -e "$f" ] || fail "$f is left behind"; done
-if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "installed"; then
-  fail "$package is still known to dpkg"
-fi
-echo "package check passed: built, installed, started, closed and removed $package"
+  # Start the installed tool with no mouse, offscreen, and ask it to close as a
+  # logout would: it must have started (its instance lock is held) and must
+  # end by itself, with status 0 and nothing on its error output.
+  runtime=$(mktemp -d)
+  XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen /usr/bin/brevin-config 2>"$runtime/stderr" &
+  tool=$!
+  lock="$runtime/QLX Brevin 8k Configuration Tool.lock"
+  for _ in $(seq 100); do
+    [ -f "$lock" ] && ! flock -n "$lock" true 2>/dev/null && break
+    kill -0 "$tool" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -f "$lock" ] && ! flock -n "$lock" true || fail "the installed tool did not start"
+  sleep 0.5  # let it reach its event loop
+  kill -TERM "$tool"
+  status=0
+  for _ in $(seq 100); do kill -0 "$tool" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$tool" 2>/dev/null; then kill -KILL "$tool"; fail "the tool did not close on SIGTERM"; fi
+  wait "$tool" || status=$?
+  [ "$status" -eq 0 ] || fail "the tool ended with status $status: $(cat "$runtime/stderr")"
+  [ ! -s "$runtime/stderr" ] || fail "the tool wrote errors: $(cat "$runtime/stderr")"
+
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y "$package" >/dev/null
+  installed=
+  for f in "${expected[@]}"; do [ ! -e "$f" ] || fail "$f is left behind"; done
+  if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "installed"; then
+    fail "$package is still known to dpkg"
+  fi
+  echo "passed: $deb"
+}
+
+# 1. Only what the package holds is built (no tests, no demo); the install
+#    prefix is another one than the package's.
+dir=build-pkg
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/opt/brevin \
+  -DBREVIN_BUILD_TESTS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build "$dir" --target brevin-config
+rm -f "$dir"/${package}_*.deb
+(cd "$dir" && cpack -G DEB >/dev/null)
+check_package "$(ls "$PWD/$dir"/${package}_*.deb)"
+
+# 2. As a newcomer or a packager types it: no options, the default generator,
+#    build type and install prefix (/usr/local).
+plain=build-pkg-plain
+cmake -S . -B "$plain" >/dev/null
+rm -f "$plain"/${package}_*.deb
+grep -q '^CMAKE_INSTALL_PREFIX:PATH=/usr/local$' "$plain/CMakeCache.txt" ||
+  fail "the plain build's install prefix is not the default /usr/local"
+(cd "$plain" && MAKEFLAGS=-j"$(nproc)" cpack -G DEB >/dev/null)
+check_package "$(ls "$PWD/$plain"/${package}_*.deb)"
+
+echo "package check passed: built two ways, installed, started, closed and removed $package"

@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test headless: once in a
-# plain build, the Qt-free core under ThreadSanitizer, and everything under
-# AddressSanitizer and UndefinedBehaviorSanitizer; last, the Debian package is
-# built, installed, started, closed and removed (scripts/package-check.sh).
+# plain build, once in a Release build (optimised, as distributions build), the
+# Qt-free core under ThreadSanitizer, and everything under AddressSanitizer and
+# UndefinedBehaviorSanitizer; last, the Debian package is built, installed,
+# started, closed and removed (scripts/package-check.sh). Our own builds treat
+# warnings as errors (BREVIN_WARNINGS_AS_ERRORS); nobody else's do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
+werror=-DBREVIN_WARNINGS_AS_ERRORS=ON
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug $werror
 cmake --build build
 ctest --test-dir build --output-on-failure
 
+# Every target at -O3, where GCC warns about things it does not see at -O0;
+# the suites that test our code (stress and the desktop key-capture runs are
+# the plain build's).
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release $werror
+cmake --build build-release
+ctest --test-dir build-release --output-on-failure -L 'unit|widget|umockdev'
+
 # Threads of the Qt-free core under ThreadSanitizer (Qt itself is not built for it).
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVIN_BUILD_GUI=OFF \
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBREVIN_BUILD_GUI=OFF $werror \
   -DCMAKE_CXX_FLAGS="-fsanitize=thread"
 cmake --build build-tsan
 # Death tests fork a threaded process, which ThreadSanitizer does not follow.
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/unit_tests --gtest_filter='-*DeathTest*'
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug $werror \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 cmake --build build-asan
 export UBSAN_OPTIONS=print_stacktrace=1

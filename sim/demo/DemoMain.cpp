@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
         scenario.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
                                sim::Collection::Notice};
     sim::VirtualMouse& mouse = sim::World::AddMouse(scenario);
-    CUpdaterApp app;
+    // Its own instance lock: a user trying the demo can start the real tool
+    // beside it when the mouse arrives.
+    CUpdaterApp app(CUpdaterApp::kDemoInstanceLockName);
     DemoControl control(mouse);
     return app.Run([&control] {
         control.show();

@@ -1,16 +1,20 @@
 // Pictures of states the demo's tab screenshots do not reach: the Basic page
-// with two stage rows and with separate axes, and the Fixed CPI dialog. The
+// with two stage rows and with separate axes, the Advanced page with both SPDT
+// combos in "Zelo Speed Mode" (and that combo and the pages' frame corners
+// close up), and the Fixed CPI dialog. Run with QT_SCALE_FACTOR set for other scales. The
 // window runs against the virtual mouse; each state is reached by key presses
 // and clicks, as a person would. Usage: brevin-page-shots [output folder]
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QSlider>
 #include <QtTest>
 #include <cstdio>
 
 #include "app/CUpdaterDlg.h"
+#include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CFixedCPI.h"
 #include "pages/basic/CSensorDlg.h"
 #include "pages/buttons/CMouseSet.h"
@@ -24,6 +28,24 @@ bool Save(QWidget* w, const QDir& dir, const char* name) {
     QApplication::processEvents();
     const QString path = dir.filePath(QString::fromLatin1(name));
     if (!w->grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// A part of `w`, given in its logical pixels; the picture has device pixels.
+// Cut from a picture of the whole widget: painted on its own, the part would
+// start at another device pixel and round differently at fractional scales.
+bool SaveArea(QWidget* w, const QRect& area, const QDir& dir, const char* name) {
+    QApplication::processEvents();
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    const QPixmap whole = w->grab();
+    const qreal ratio = whole.devicePixelRatio();
+    const QRect pixels(qRound(area.x() * ratio), qRound(area.y() * ratio),
+                       qRound(area.width() * ratio), qRound(area.height() * ratio));
+    if (!whole.copy(pixels).save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -59,6 +81,26 @@ int main(int argc, char** argv) {
     for (int k = 0; k < 3; ++k) QTest::keyClick(y2, Qt::Key_PageUp);
     QTest::keyClick(platform::Control<QSlider>(page, kStageXSlider[3]), Qt::Key_End);
     ok = Save(&window, dir, "basic-xy-separate.png") && ok;
+
+    // The Advanced page from the keyboard, both SPDT combos in "Zelo Speed
+    // Mode" (first entry below "OFF"); then one combo and the pages' frame
+    // corner on their own, to be looked at closely at each scale.
+    window.activateWindow();  // no window manager does it on a bare X server
+    if (!QTest::qWaitForWindowActive(&window)) return 1;
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ControlModifier);
+    CSupportDlg* advanced = &window.AdvancedPage();
+    for (int id : {res::advanced::kLeftSpdtCombo, res::advanced::kRightSpdtCombo})
+        QTest::keyClick(platform::Control<QComboBox>(advanced, id), Qt::Key_Down);
+    window.setFocus();
+    ok = Save(&window, dir, "advanced-spdt-speed.png") && ok;
+    auto* spdt = platform::Control<QComboBox>(advanced, res::advanced::kLeftSpdtCombo);
+    const QRect around = spdt->geometry().adjusted(-4, -4, 4, 4);
+    ok = SaveArea(advanced, around, dir, "spdt-combo.png") && ok;
+    QFrame* frame = platform::TabPageArea(&window, res::main_window::kTabControl);
+    const QRect corner(frame->geometry().left() - 4, frame->geometry().top() - 4, 80, 60);
+    ok = SaveArea(&window, corner, dir, "frame-corner.png") && ok;
+    const QRect bottom(frame->geometry().right() - 76, frame->geometry().bottom() - 56, 80, 60);
+    ok = SaveArea(&window, bottom, dir, "frame-bottom-right.png") && ok;
 
     CFixedCPI fixed(&window.ButtonPage());
     fixed.show();

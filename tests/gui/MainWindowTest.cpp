@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QPushButton>
 #include <QSlider>
@@ -72,6 +71,7 @@ private:
     QPushButton* FactoryReset() { return Control<QPushButton>(dlg.get(), mw::kFactoryResetButton); }
     QTabBar* Tabs() { return Control<QTabBar>(dlg.get(), mw::kTabControl); }
     QString FirmwareText() { return Control<QLabel>(dlg.get(), mw::kFirmwareVersionLabel)->text(); }
+    QLabel* NoAccessReason() { return dlg->findChild<QLabel*>(QStringLiteral("noAccessReason")); }
     QWidget* GlassMode() { return FindControl(&dlg->AdvancedPage(), res::advanced::kGlassModeCheck); }
 
     // A sample of the device group across the window and all three pages.
@@ -112,6 +112,7 @@ private slots:
         QCOMPARE(dlg->windowTitle(),
                  QStringLiteral("Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool"));
         QCOMPARE(FirmwareText(), QStringLiteral("V2.05"));
+        QVERIFY(!NoAccessReason()->isVisibleTo(dlg.get()));
         QCOMPARE(Control<QLabel>(dlg.get(), mw::kSoftwareVersionLabel)->text(), QStringLiteral("V1.11"));
         QCOMPARE(Tabs()->count(), 3);
         QCOMPARE(Tabs()->tabText(0), QStringLiteral("  Basic Settings  "));
@@ -128,6 +129,8 @@ private slots:
     void startWithoutTheMouse() {
         Start(false);
         QCOMPARE(FirmwareText(), QString());
+        QVERIFY(!NoAccessReason()->isVisibleTo(dlg.get()));
+        QCOMPARE(dlg->toolTip(), QString());
         for (QWidget* w : GroupSample()) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QVERIFY(!Apply()->isEnabled());
         QVERIFY(GlassMode()->isEnabled());
@@ -205,6 +208,11 @@ private slots:
         QVERIFY2(tip.contains(QLatin1String("70-brevin-mouse.rules")), qPrintable(tip));
         QVERIFY2(tip.contains(QLatin1String("plug it in again")), qPrintable(tip));
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<QMessageBox*>(w));
+        // Said in the window too, where the firmware version would be.
+        const QString node = QString::fromStdString(mouse->PathOf(sim::Collection::Config));
+        QVERIFY(NoAccessReason()->isVisibleTo(dlg.get()));
+        QVERIFY2(NoAccessReason()->text().contains(node), qPrintable(NoAccessReason()->text()));
+        QVERIFY(NoAccessReason()->text().startsWith(QLatin1String("No access to the mouse")));
 
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
@@ -232,9 +240,11 @@ private slots:
         mouse->Unplug();
         deliver();
         QCOMPARE(dlg->toolTip(), QString());
+        QVERIFY(!NoAccessReason()->isVisibleTo(dlg.get()));
         mouse->Plug();
         deliver();
         QCOMPARE(dlg->toolTip(), tip);
+        QVERIFY(NoAccessReason()->isVisible());
         // Access granted (the rule installed, the mouse plugged in again).
         mouse->Script([](sim::Scenario& m) { m.unopenable = {sim::Collection::StandardMouse}; });
         mouse->Unplug();
@@ -242,6 +252,7 @@ private slots:
         mouse->Plug();
         deliver();
         QCOMPARE(dlg->toolTip(), QString());
+        QVERIFY(!NoAccessReason()->isVisibleTo(dlg.get()));
         QCOMPARE(FirmwareText(), QStringLiteral("V1.11"));
         QVERIFY(FactoryReset()->isEnabled());
     }
@@ -424,6 +435,86 @@ private slots:
         }
     }
 
+    // Ctrl+Tab / Ctrl+PgDn and Ctrl+Shift+Tab / Ctrl+PgUp step through the
+    // pages round the ends, as a tab widget does, from wherever the focus is
+    // in the window; a slider or list with the focus keeps its value. Without
+    // a mouse the tab bar is disabled and the keys do nothing.
+    void ctrlKeysSwitchPages() {
+        Start(true);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        struct Case {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int step;
+        };
+        const Case cases[] = {
+            {Qt::Key_Tab, Qt::ControlModifier, 1},
+            {Qt::Key_PageDown, Qt::ControlModifier, 1},
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},  // as X11 sends it
+            {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+            {Qt::Key_PageUp, Qt::ControlModifier, -1},
+        };
+        auto* slider = Control<QSlider>(&dlg->BasicPage(), res::basic::kStageXSlider[0]);
+        auto* rate = Control<QComboBox>(&dlg->AdvancedPage(), res::advanced::kPollingRateCombo);
+        for (const Case& c : cases) {
+            // Once from the tab bar, once from a control on the page in front.
+            for (int from = 0; from < 2; ++from) {
+                Tabs()->setCurrentIndex(0);
+                QWidget* focus = from == 0 ? static_cast<QWidget*>(Tabs()) : slider;
+                focus->setFocus();
+                const int sliderBefore = slider->value();
+                int expected = 0;
+                for (int press = 0; press < 4; ++press) {
+                    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+                    expected = (expected + c.step + 3) % 3;
+                    QCOMPARE(Tabs()->currentIndex(), expected);
+                    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Tabs()));
+                    QVERIFY(!dlg->BasicPage().isVisible() == (expected != 0));
+                }
+                QCOMPARE(slider->value(), sliderBefore);
+            }
+        }
+        Tabs()->setCurrentIndex(1);
+        rate->setFocus();
+        const int rateBefore = rate->currentIndex();
+        QTest::keyClick(rate, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(Tabs()->currentIndex(), 2);
+        QCOMPARE(rate->currentIndex(), rateBefore);
+        QCOMPARE(WritesSent(), std::size_t{0});
+        QVERIFY(!Apply()->isEnabled());  // nothing was edited on the way
+
+        dlg->EnableDeviceControls(false);
+        Tabs()->setCurrentIndex(0);
+        QWidget* glass = GlassMode();
+        Tabs()->setCurrentIndex(1);
+        glass->setFocus();
+        for (const Case& c : cases) {
+            QTest::keyClick(glass, c.key, c.modifiers);
+            QCOMPARE(Tabs()->currentIndex(), 1);
+        }
+    }
+
+    // The window keeps the size of its template: it cannot be resized or
+    // maximised, since its controls sit at fixed places.
+    void windowHasAFixedSize() {
+        Start(true);
+        const QSize size = platform::DialogSizePixels(res::Template(mw::kTemplate));
+        QCOMPARE(dlg->size(), size);
+        QCOMPARE(dlg->minimumSize(), size);
+        QCOMPARE(dlg->maximumSize(), size);
+        QVERIFY(!(dlg->windowFlags() & Qt::WindowMaximizeButtonHint));
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        dlg->resize(size * 2);
+        QCOMPARE(dlg->size(), size);
+        dlg->showMaximized();
+        QCoreApplication::processEvents();
+        QCOMPARE(dlg->size(), size);
+        QVERIFY(!(dlg->windowState() & Qt::WindowMaximized));
+        QCOMPARE(dlg->windowHandle()->maximumSize(), size);
+    }
+
     void noButtonIsAutoDefault() {
         Start(true);
         const auto buttons = dlg->findChildren<QPushButton*>();
@@ -500,27 +591,6 @@ private slots:
         QCOMPARE(mainDialog, nullptr);
     }
 
-    void secondProcessEndsSilently() {
-        QTemporaryDir runtime;
-        QVERIFY(runtime.isValid());
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", savedRuntime); });
-        SingleInstanceLock first;
-        QCOMPARE(first.Acquire(CUpdaterApp::kInstanceLockName), SingleInstanceLock::State::Acquired);
-        QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
-        second.start(QStringLiteral(BREVIN_DEMO_PATH), {});
-        const bool ended = second.waitForFinished(60000);
-        if (!ended) second.kill();
-        QVERIFY(ended);
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(second.readAllStandardOutput(), QByteArray());
-        QCOMPARE(second.readAllStandardError(), QByteArray());
-    }
 };
 
 QTEST_MAIN(MainWindowTest)

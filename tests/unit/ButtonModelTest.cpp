@@ -198,7 +198,13 @@ TEST(KeyName, TheNamedCodesAndNoOthers) {
         expected[std::uint16_t(0x60 + i)] = std::to_string(i);
     }
     for (int i = 0; i < 26; ++i) expected[std::uint16_t(0x41 + i)] = std::string(1, char('A' + i));
-    for (int i = 0; i < 24; ++i) expected[std::uint16_t(0x70 + i)] = "F" + std::to_string(i + 1);
+    for (int i = 0; i < 24; ++i) {
+        // Appended, not "F" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on
+        // a literal plus a temporary string.
+        std::string name = "F";
+        name += std::to_string(i + 1);
+        expected[std::uint16_t(0x70 + i)] = name;
+    }
     ASSERT_EQ(expected.size(), 129u + 15u);
 
     // Every 16-bit code: the named ones exactly, empty text for all others.
