@@ -165,6 +165,12 @@ CUpdaterDlg::~CUpdaterDlg() {
     // it queued and nobody delivered dies with this object.
     listener_->Stop();
     if (mainDialog == this) mainDialog = nullptr;
+    // The pages go while this window, their host, is still whole: the focus
+    // leaving their controls as they go is no commit of the user's.
+    const platform::CodeChange closing;
+    delete buttonPage_;
+    delete advancedPage_;
+    delete basicPage_;
 }
 
 void CUpdaterDlg::OnInitDialog() {

@@ -300,6 +300,10 @@ private slots:
             QCOMPARE(FirmwareText(), QString());
             QVERIFY(!deviceConnected);
             QCOMPARE(dlg->toolTip().isEmpty(), !denied);
+            // The reason shows in the window itself, without hovering.
+            auto* reason = dlg->findChild<QLabel*>(QStringLiteral("noAccessReason"));
+            QVERIFY(reason != nullptr);
+            QCOMPARE(reason->isVisibleTo(dlg.get()), denied);
         }
     }
 
