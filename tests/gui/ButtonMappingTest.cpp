@@ -25,6 +25,7 @@
 #include "res/DialogTemplates.h"
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
+#include "MenuKeys.h"
 #include "TestWorld.h"
 
 using platform::Control;
@@ -89,46 +90,10 @@ void DoAccessibleAction(QWidget* w, const QString& action) {
     iface->actionInterface()->doAction(action);
 }
 
-QAction* FindCommand(QMenu* menu, int id) {
-    for (QAction* a : menu->actions()) {
-        if (a->menu()) {
-            if (QAction* found = FindCommand(a->menu(), id)) return found;
-        } else if (a->data().toInt() == id) {
-            return a;
-        }
-    }
-    return nullptr;
-}
-
 QStringList Texts(QMenu* menu) {
     QStringList texts;
     for (QAction* a : menu->actions()) texts << a->text();
     return texts;
-}
-
-// Down-arrows to `target` in the open `menu`.
-void MoveTo(QMenu* menu, QAction* target) {
-    for (int i = 0; i < 20 && menu->activeAction() != target; ++i) QTest::keyClick(menu, Qt::Key_Down);
-    QCOMPARE(menu->activeAction(), target);
-}
-
-// Chooses command `id` in the open action menu with the keyboard only.
-void ChooseByKeys(QMenu* top, int id) {
-    QVERIFY(top->isVisible());
-    QAction* target = FindCommand(top, id);
-    QVERIFY(target);
-    auto* owner = qobject_cast<QMenu*>(target->parent());
-    QVERIFY(owner);
-    if (owner != top) {
-        MoveTo(top, owner->menuAction());
-        QTest::keyClick(top, Qt::Key_Right);
-        QVERIFY(owner->isVisible());
-        MoveTo(owner, target);
-    } else {
-        MoveTo(top, target);
-    }
-    QTest::keyClick(owner, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the choice arrives after the menu has closed
 }
 
 // Runs `act` on the modal dialog of type T once it is open; a dialog that

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "MenuKeys.h"
 #include "Records.h"
 #include "TestWorld.h"
 #include "app/CUpdaterDlg.h"
@@ -91,33 +92,6 @@ MouseConfig Mouse(bool leftHanded) {
         c.buttons[i].multiclickFilter = static_cast<std::uint8_t>(3 + i);
     if (leftHanded) std::swap(c.buttons[0], c.buttons[1]);
     return c;
-}
-
-// Down-arrows to `target` in the open `menu`.
-void MoveTo(QMenu* menu, QAction* target) {
-    for (int i = 0; i < 20 && menu->activeAction() != target; ++i) QTest::keyClick(menu, Qt::Key_Down);
-    QCOMPARE(menu->activeAction(), target);
-}
-
-// Chooses command `id` in the open action menu with the keyboard, as a user does.
-void ChooseByKeys(QMenu* top, int id) {
-    QAction* target = nullptr;
-    for (QAction* a : top->findChildren<QAction*>())
-        if (!a->menu() && a->data().toInt() == id) target = a;
-    QVERIFY(target != nullptr);
-    QMenu* owner = nullptr;
-    for (QMenu* m : top->findChildren<QMenu*>())
-        if (m->actions().contains(target)) owner = m;
-    if (owner == nullptr) owner = top;
-    if (owner != top) {
-        MoveTo(top, owner->menuAction());
-        QTest::keyClick(top, Qt::Key_Right);
-        MoveTo(owner, target);
-    } else {
-        MoveTo(top, target);
-    }
-    QTest::keyClick(owner, Qt::Key_Return);
-    QCoreApplication::processEvents();
 }
 
 }  // namespace
