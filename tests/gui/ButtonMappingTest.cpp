@@ -26,6 +26,7 @@
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
 #include "MenuKeys.h"
+#include "WhenOpen.h"
 #include "TestWorld.h"
 
 using platform::Control;
@@ -94,27 +95,6 @@ QStringList Texts(QMenu* menu) {
     QStringList texts;
     for (QAction* a : menu->actions()) texts << a->text();
     return texts;
-}
-
-// Runs `act` on the modal dialog of type T once it is open; a dialog that
-// `act` leaves open is a failure, and is cancelled so the test goes on.
-template <class T>
-void WhenOpen(std::function<void(T*)> act, int triesLeft = 200) {
-    QTimer::singleShot(triesLeft == 200 ? 0 : 10, [act, triesLeft] {
-        auto* dlg = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible()) {
-            if (triesLeft > 0)
-                WhenOpen<T>(act, triesLeft - 1);
-            else
-                QTest::qFail("the dialog did not open", __FILE__, __LINE__);
-            return;
-        }
-        act(dlg);
-        if (dlg->isVisible()) {
-            if (!QTest::currentTestFailed()) QTest::qFail("the dialog stayed open", __FILE__, __LINE__);
-            dlg->reject();
-        }
-    });
 }
 
 // The bytes `count` bytes from `offset` as the demo's stored-block view shows them.

@@ -22,6 +22,7 @@
 #include "MenuKeys.h"
 #include "Records.h"
 #include "TestWorld.h"
+#include "WhenOpen.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "pages/advanced/AdvancedRules.h"
@@ -67,22 +68,6 @@ void Wheel(QWidget* w, int steps) {
     QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &wheel);
-}
-
-// Runs `act` inside the next modal window of type T, once it is open and active.
-template <class T>
-void WhenOpen(std::function<void(T*)> act, int triesLeft = 300) {
-    QTimer::singleShot(triesLeft == 300 ? 0 : 10, [act, triesLeft] {
-        auto* window = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (window == nullptr || !window->isVisible()) {
-            if (triesLeft > 0)
-                WhenOpen<T>(act, triesLeft - 1);
-            else
-                QTest::qFail("the dialog did not open", __FILE__, __LINE__);
-            return;
-        }
-        act(window);
-    });
 }
 
 MouseConfig Mouse(bool leftHanded) {
