@@ -147,8 +147,6 @@ void CSupportDlg::ReadEditTexts() {
 }
 
 void CSupportDlg::ShowState(bool fromRecord) {
-    // Disabling the focused edit of a row going into an SPDT mode commits nothing.
-    const platform::CodeChange byCode;
     for (std::size_t row = 0; row < rules::kRowCount; ++row) {
         {
             const QSignalBlocker block(sliders_[row]);
@@ -186,6 +184,7 @@ void CSupportDlg::ShowState(bool fromRecord) {
 }
 
 void CSupportDlg::ShowEnabledStates() {
+    // Disabling the focused edit of a row going into an SPDT mode commits nothing.
     const platform::CodeChange byCode;
     // The page's rule holds only while the group is enabled: without a mouse
     // every control of the group stays disabled, "Glass Mode" alone enabled.
