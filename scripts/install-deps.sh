@@ -1,31 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the tool and its tests need (run as root).
+# Installs the Debian packages that are missing:
+#   install-deps.sh run    what building and running the tool needs (packages/run.txt)
+#   install-deps.sh        that and what the tests add (packages/test.txt)
+# As root it runs apt-get itself; as a user it says what it is about to do and
+# runs only apt-get through sudo.
 set -euo pipefail
-packages=(
-  cmake ninja-build make g++ pkg-config  # make: the plain `cmake -B build` generator
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libhidapi-dev libudev-dev libfontconfig-dev
-  umockdev libumockdev-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick xdotool fonts-dejavu-core
-  locales  # a comma-decimal locale for the tests
-  dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
-  clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer)
-  libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev xkb-data  # keyboard layouts, key names
-  weston qt6-wayland x11-xkb-utils  # key capture under Wayland: compositor, Qt plugin, setxkbmap
-)
+cd "$(dirname "$0")"
+lists=(packages/run.txt)
+case "${1:-test}" in
+  run) ;;
+  test) lists+=(packages/test.txt) ;;
+  *) echo "usage: install-deps.sh [run|test]" >&2; exit 2 ;;
+esac
+
+mapfile -t packages < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$')
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+
 if [ ${#missing[@]} -gt 0 ]; then
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Missing Debian packages; install them as root, then run this again:" >&2
+      echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    echo "Installing ${#missing[@]} missing Debian packages with apt-get (${missing[*]}); sudo asks for your password."
+    sudo apt-get update
+    sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  else
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
 fi
 
 # A locale that writes decimals with a comma: the tests check that the tool's
 # texts keep their point under it.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [ "${1:-test}" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  [ "$(id -u)" -eq 0 ] || { echo "The tests need the de_DE.UTF-8 locale; run this as root." >&2; exit 1; }
   grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
   locale-gen
 fi

@@ -1,12 +1,74 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts the tool. With --demo, starts the
-# tool against the virtual mouse instead of the real one.
+# Builds the tool and starts it; run it as yourself, from the desktop.
+#   run.sh               the tool, with the real mouse
+#   run.sh --demo [...]  the tool against the virtual mouse (e.g. --no-access)
+#   run.sh --build-only  build both, start neither
+# sudo is asked only for what needs root: the Debian packages that are missing,
+# and (not for --demo) the udev rule that lets you open the mouse. As root (a
+# container, CI) it does the same without sudo. It builds only the tool and the
+# demo, in build-run/, a folder that scripts/test.sh does not touch.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-if [ "${1:-}" = "--demo" ]; then
-  exec ./build/app/brevin-config-demo "${@:2}"  # e.g. --no-access
+
+mode=tool
+case "${1:-}" in
+  --demo) mode=demo; shift ;;
+  --build-only) mode=build; shift ;;
+esac
+
+# Through sudo the desktop's DISPLAY and WAYLAND_DISPLAY are gone, and the build
+# would leave files only root may change in your checkout.
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+  echo "run.sh: run it as yourself, without sudo (bash scripts/run.sh); it asks for sudo where it needs root." >&2
+  exit 1
 fi
-exec ./build/app/brevin-config
+
+bash scripts/install-deps.sh run
+
+build=build-run
+# Configured once; ninja re-runs CMake by itself when a CMakeLists.txt changes.
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVIN_BUILD_TESTS=OFF
+fi
+cmake --build "$build" --target brevin-config brevin-config-demo
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# The udev rule, where a source build's rule belongs: /etc/udev/rules.d is the
+# local administrator's, while /usr/lib/udev/rules.d belongs to the package
+# manager (the Debian package puts the same file there; a rule of the same name
+# in /etc takes its place). Nothing is done when the rule in effect is ours.
+install_udev_rule() {
+  local name=70-brevin-mouse.rules
+  local rule=$build/res/$name in_effect=
+  for dir in /etc/udev/rules.d /run/udev/rules.d /usr/lib/udev/rules.d /lib/udev/rules.d; do
+    if [ -e "$dir/$name" ]; then in_effect=$dir/$name; break; fi
+  done
+  if [ -n "$in_effect" ] && cmp -s "$rule" "$in_effect"; then return; fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Installing the udev rule that lets you open the mouse into /etc/udev/rules.d and reloading udev; sudo asks for your password."
+  fi
+  as_root install -m 0644 "$rule" "/etc/udev/rules.d/$name"
+  # A mouse already plugged in gets its access now, without a replug. Without a
+  # running udev (a container) the rule acts once udev runs.
+  if as_root udevadm control --reload; then
+    as_root udevadm trigger --subsystem-match=hidraw --action=change
+    udevadm settle --timeout=5 || true
+  else
+    echo "run.sh: udev is not running here; the rule acts once it runs." >&2
+  fi
+}
+
+if [ "$mode" = build ]; then exit 0; fi
+if [ "$mode" = tool ]; then install_udev_rule; fi
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: built, but there is no display to open a window on; start it from your desktop session." >&2
+  exit 1
+fi
+if [ "$mode" = demo ]; then
+  exec "./$build/app/brevin-config-demo" "$@"
+fi
+exec "./$build/app/brevin-config" "$@"
