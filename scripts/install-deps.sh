@@ -14,9 +14,12 @@ case "${1:-test}" in
 esac
 
 mapfile -t packages < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | grep -v '^$')
+# One dpkg-query for all: it reads dpkg's whole database each time.
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '$2 " " $3 " " $4 == "install ok installed" { printf "%s ", $1 }')"
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ $installed == *" $p "* ]] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -26,7 +29,7 @@ if [ ${#missing[@]} -gt 0 ]; then
       echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
       exit 1
     fi
-    echo "Installing ${#missing[@]} missing Debian packages with apt-get (${missing[*]}); sudo asks for your password."
+    echo "Installing the missing Debian packages with apt-get (${missing[*]}); sudo asks for your password."
     sudo apt-get update
     sudo apt-get install -y --no-install-recommends "${missing[@]}"
   else

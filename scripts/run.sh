@@ -50,10 +50,10 @@ install_udev_rule() {
   if [ "$(id -u)" -ne 0 ]; then
     echo "Installing the udev rule that lets you open the mouse into /etc/udev/rules.d and reloading udev; sudo asks for your password."
   fi
-  as_root install -m 0644 "$rule" "/etc/udev/rules.d/$name"
+  as_root install -D -m 0644 "$rule" "/etc/udev/rules.d/$name"
   # A mouse already plugged in gets its access now, without a replug. Without a
   # running udev (a container) the rule acts once udev runs.
-  if as_root udevadm control --reload; then
+  if command -v udevadm >/dev/null 2>&1 && as_root udevadm control --reload; then
     as_root udevadm trigger --subsystem-match=hidraw --action=change
     udevadm settle --timeout=5 || true
   else

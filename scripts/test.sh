@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test headless: once in a
-# plain build, once in a Release build (optimised, as distributions build), the
-# Qt-free core under ThreadSanitizer, and everything under AddressSanitizer and
-# UndefinedBehaviorSanitizer; last, the Debian package is built, installed,
-# started, closed and removed (scripts/package-check.sh). Our own builds treat
-# warnings as errors (BREVIN_WARNINGS_AS_ERRORS); nobody else's do.
+# Installs what is needed, builds, and runs every test headless. First it builds
+# what scripts/run.sh builds, in run.sh's own folder (build-run/). Then: every
+# test in a plain build, once more in a Release build (optimised, as
+# distributions build), the Qt-free core under ThreadSanitizer, and everything
+# under AddressSanitizer and UndefinedBehaviorSanitizer; the Debian package is
+# built, installed, started, closed and removed (scripts/package-check.sh);
+# run.sh is run as an unprivileged user (scripts/run-check.sh); the fuzz
+# targets run. Last, run.sh's build again, which must find nothing to compile.
+# Our own builds treat warnings as errors (BREVIN_WARNINGS_AS_ERRORS); nobody
+# else's do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+
+echo "== scripts/run.sh --build-only: the tool and the demo, in build-run/"
+bash scripts/run.sh --build-only
 
 werror=-DBREVIN_WARNINGS_AS_ERRORS=ON
 
@@ -42,5 +49,17 @@ ctest --test-dir build-asan --output-on-failure -L umockdev
 
 bash scripts/package-check.sh
 
+# run.sh as a desktop user runs it: its own user, its own copy, sudo recorded.
+bash scripts/run-check.sh
+
 # The fuzz targets, a bounded time each (their own clang build in build-fuzz).
 bash scripts/fuzz.sh
+
+# Nothing above touched run.sh's folder: switching back to it compiles nothing.
+echo "== scripts/run.sh --build-only again, after the tests: nothing to compile"
+again=$(bash scripts/run.sh --build-only 2>&1) || { echo "$again"; exit 1; }
+echo "$again"
+grep -q '^ninja: no work to do\.$' <<<"$again" || {
+  echo "run.sh compiled again after test.sh" >&2
+  exit 1
+}
