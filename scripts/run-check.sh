@@ -104,6 +104,7 @@ start_and_close() {
   kill -0 "$run" 2>/dev/null && fail "run.sh $*: the program did not close on SIGTERM"
   wait "$run" || true
   run=
+  if [ -s "$calls" ]; then sed 's/^/  sudo was asked to run: /' "$calls"; else echo "  sudo was not asked"; fi
 }
 
 # Fails unless the recorded sudo calls are exactly the lines given.
