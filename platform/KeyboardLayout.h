@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct xkb_keymap;
@@ -24,10 +25,22 @@ public:
     static KeyboardLayout FromNames(const char* model, const char* layout, const char* variant);
 
     bool IsKnown() const { return keymap_ != nullptr; }
+    // The number of layouts (groups) of the keymap; 0 when no layout is known.
+    std::uint32_t LayoutCount() const;
+    // The index of the layout the labels come from.
+    std::uint32_t LayoutIndex() const { return layoutIndex_; }
+    // The same keymap with layout `layoutIndex` active; unchanged when the
+    // keymap has no such layout.
+    KeyboardLayout WithLayoutIndex(std::uint32_t layoutIndex) const;
+    // The layout in which the key at `evdevCode` types `keysym` at some level,
+    // the active one first; nothing when none does or no layout is known.
+    // What a key event says about the layout the desktop has active.
+    std::optional<std::uint32_t> LayoutTyping(std::uint16_t evdevCode, std::uint32_t keysym) const;
 
     // The character the key at evdev code `evdevCode` types without modifiers,
-    // letters in upper case, dead keys as their accent: the key's label. Empty
-    // when the layout is unknown or the key types no printable character there.
+    // letters in upper case, dead keys as their accent, Japanese and Korean
+    // input keys as printed on them: the key's label. Empty when the layout is
+    // unknown or the key types nothing printable there.
     std::string Label(std::uint16_t evdevCode) const;
 
 private:

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "platform/KeyboardLayout.h"
@@ -45,12 +46,20 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    struct Box {
+        QCheckBox* box;
+        const char* prefix;
+        std::uint8_t bit;
+    };
+    // The four boxes in the order of the result's prefixes.
+    std::array<Box, 4> Boxes() const;
     void StartCapture();
     void StopCapture();
     // Each returns true when the event is kept from the dialog's controls.
     bool OnKeyPress(std::uint16_t usage, bool autoRepeat);
     bool OnKeyRelease(std::uint16_t usage, bool autoRepeat);
-    void Capture(std::uint16_t usage);
+    // Captures `usage`, pressed with the modifiers `chordBits` held.
+    void Capture(std::uint16_t usage, std::uint8_t chordBits);
     void OnOK();
 
     QLabel* keyName_ = nullptr;
@@ -72,7 +81,10 @@ private:
     // Captured keys whose press was kept from the controls; their repeats and
     // release are kept too.
     QSet<std::uint16_t> swallowed_;
-    // A modifier pressed with no other key since: captured when released
-    // alone, never when it was part of a chord such as Shift+Tab.
+    // A modifier pressed with no other key down and none pressed since:
+    // captured when released alone, never when it was part of a chord such as
+    // Shift+Tab or Alt+Shift, nor when a key without a usage came between.
     std::uint16_t loneModifier_ = 0;
+    // The boxes the latest chord ticked and the user has not touched since.
+    std::uint8_t chordBits_ = 0;
 };

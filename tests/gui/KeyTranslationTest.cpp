@@ -68,7 +68,7 @@ const std::map<std::string, std::uint16_t>& UsageOfXkbName() {
             {"RGHT", 0x4F}, {"END", 0x4D},  {"DOWN", 0x51}, {"PGDN", 0x4E}, {"INS", 0x49},
             {"DELE", 0x4C}, {"VOL-", 0x81}, {"VOL+", 0x80}, {"KPEQ", 0x67}, {"PAUS", 0x48},
             {"I129", 0x85}, {"HNGL", 0x90}, {"HJCV", 0x91}, {"AE13", 0x89}, {"LWIN", 0xE3},
-            {"RWIN", 0xE7}, {"COMP", 0x65},
+            {"RWIN", 0xE7}, {"COMP", 0x65}, {"MUTE", 0x7F},
         };
         const char* const letters[3] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
         const char* const rows[3] = {"AD", "AC", "AB"};
@@ -354,7 +354,7 @@ private slots:
         const Sym cases[] = {
             {Qt::Key_A, 0x61, 0x04},         {Qt::Key_A, 0, 0x04},
             {Qt::Key_F13, 0xFFCA, 0x68},     {Qt::Key_Help, 0xFF6A, 0},
-            {Qt::Key_Back, 0x1008FF26, 0},   {Qt::Key_VolumeMute, 0x1008FF12, 0},
+            {Qt::Key_Back, 0x1008FF26, 0},   {Qt::Key_VolumeMute, 0x1008FF12, 0x7F},
             {Qt::Key_Clear, 0xFF0B, 0},      {Qt::Key_unknown, 0, 0},
         };
         for (const Sym& c : cases) {
