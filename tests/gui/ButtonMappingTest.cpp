@@ -394,6 +394,37 @@ private slots:
         QCOMPARE(Row(1039)->text(), QStringLiteral("Alt+"));
     }
 
+    // Usages the tables do not know, written by the firmware or another tool:
+    // each row names the key, never as blank or as the bare prefix of "no
+    // key", and APPLY after another change sends them as they were.
+    void unknownStoredUsagesAreNamedAndKept() {
+        MouseConfig c = MouseRecord();
+        c.buttons[2] = {2, 0, 0x66, 0, 22};
+        c.buttons[3] = {2, 2, 0xE8, 0, 23};
+        c.buttons[4] = {2, 0, 0x75, 0, 24};
+        Start(c);
+        const struct {
+            int row;
+            int entry;
+            const char* name;
+        } rows[] = {{1040, 2, "Power"}, {1041, 3, "Shift+Key 0xE8"}, {1042, 4, "Help"}};
+        for (const auto& r : rows) {
+            const ButtonEntry& e = c.buttons[std::size_t(r.entry)];
+            const QString noKey = QString::fromStdString(
+                *ActionLabel(ButtonEntry{e.actionType, e.actionCode, 0, 0, 0}));
+            QCOMPARE(Row(r.row)->text(), QString::fromUtf8(r.name));
+            QVERIFY(Row(r.row)->text() != noKey);
+        }
+        Choose(1044, command::kDisable);
+        QVERIFY(Apply()->isEnabled());
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QVERIFY(!Apply()->isEnabled());
+        MouseConfig stored{};
+        ParseConfigBlock(mouse->Block(), stored);
+        for (int entry : {2, 3, 4}) COMPARE_ENTRY(stored.buttons[std::size_t(entry)], c.buttons[std::size_t(entry)]);
+        COMPARE_ENTRY(stored.buttons[7], (ButtonEntry{255, 0, 0, 0, 27}));
+    }
+
     void keyCaptureConfirmed() {
         Start();
         bool seen = false;
