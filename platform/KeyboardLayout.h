@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 struct xkb_keymap;
+class QKeyEvent;
+class QObject;
 
 namespace platform {
 
@@ -54,5 +57,25 @@ private:
 // short connection of our own, first layout. No layout on other platforms or
 // when reading fails.
 KeyboardLayout DesktopKeyboardLayout();
+
+// The desktop's layout, followed while the application runs. Under X11 the XKB
+// events of the application's connection tell of layout switches and new
+// keymaps; under Wayland, where only the focused window hears of a switch, the
+// symbol of each key event the application receives tells which layout of the
+// keymap typed it. Needs a QGuiApplication; the user-interface thread only.
+class DesktopLayout {
+public:
+    // The keymap read afresh, the active layout kept as followed so far.
+    static const KeyboardLayout& Reread();
+    // The layout as followed, read once when first asked for.
+    static const KeyboardLayout& Current();
+    // Learns the active layout from a key press `event`. The application's
+    // key presses come here by themselves; a filter that keeps a key from
+    // the rest of the application passes it on here first.
+    static void Follow(const QKeyEvent& event);
+    // Calls `changed` after each change of the active layout or the keymap,
+    // for as long as `context` lives.
+    static void Watch(QObject* context, std::function<void()> changed);
+};
 
 }  // namespace platform

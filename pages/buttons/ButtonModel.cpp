@@ -257,6 +257,8 @@ ButtonAction EncodeFixedCpi(std::uint32_t x, std::uint32_t y) {
     return {kFixedCpi, 0, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
 }
 
+bool IsKeyboardKey(const ButtonEntry& entry) { return entry.actionType == kKeyboardKey; }
+
 void StoreAction(ButtonEntry& entry, const ButtonAction& action) {
     entry.actionType = action.actionType;
     entry.actionCode = action.actionCode;

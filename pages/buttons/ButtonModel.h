@@ -64,6 +64,9 @@ ButtonAction EncodeKeyboardKey(std::uint16_t key, std::uint8_t modifierBits);
 // A fixed CPI action. The dialog gives 50..30000, which fits the 16-bit fields.
 ButtonAction EncodeFixedCpi(std::uint32_t x, std::uint32_t y);
 
+// Whether `entry` sends a keyboard key.
+bool IsKeyboardKey(const ButtonEntry& entry);
+
 // Writes the four action fields of `action` into `entry`; multiclickFilter stays.
 void StoreAction(ButtonEntry& entry, const ButtonAction& action);
 

@@ -10,6 +10,7 @@
 #include "pages/buttons/ButtonModel.h"
 #include "platform/DialogBuilder.h"
 #include "platform/KeyTranslation.h"
+#include "platform/KeyboardLayout.h"
 #include "res/DialogTemplates.h"
 
 using namespace res::keyboard;
@@ -66,6 +67,11 @@ CKeyboard::CKeyboard(QWidget* parent) : QDialog(parent) {
         connect(b.box, &QCheckBox::toggled, this,
                 [this, bit = b.bit] { chordBits_ = static_cast<std::uint8_t>(chordBits_ & ~bit); });
     }
+    // The user switched layouts while the dialog is open: the key keeps its
+    // place, its name follows the layout.
+    platform::DesktopLayout::Watch(this, [this] {
+        if (capturing_ && capturedUsage_ != 0) ShowName();
+    });
 }
 
 std::array<CKeyboard::Box, 4> CKeyboard::Boxes() const {
@@ -98,7 +104,7 @@ void CKeyboard::hideEvent(QHideEvent* event) {
 void CKeyboard::StartCapture() {
     if (capturing_) return;
     capturing_ = true;
-    layout_ = platform::DesktopKeyboardLayout();
+    platform::DesktopLayout::Reread();
     down_.clear();
     swallowed_.clear();
     loneModifier_ = 0;
@@ -117,6 +123,8 @@ bool CKeyboard::eventFilter(QObject* watched, QEvent* event) {
     // parents; the window's pass is the one that counts.
     if ((press || event->type() == QEvent::KeyRelease) && watched->isWindowType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // The name shown follows a layout switch that this key reveals.
+        if (press) platform::DesktopLayout::Follow(*key);
         // Escape always leaves the dialog, cancelled.
         if (IsEscape(*key)) {
             loneModifier_ = 0;
@@ -197,8 +205,14 @@ void CKeyboard::Capture(std::uint16_t usage, std::uint8_t chordBits) {
     }
     chordBits_ = byChord;
     capturedKey = UsageToKey(usage);
-    const QString text = Text(ShownKeyName(usage, [this](std::uint16_t code) {
-        return layout_.Label(code);
+    capturedUsage_ = usage;
+    ShowName();
+}
+
+void CKeyboard::ShowName() {
+    const platform::KeyboardLayout& layout = platform::DesktopLayout::Current();
+    const QString text = Text(ShownKeyName(capturedUsage_, [&layout](std::uint16_t code) {
+        return layout.Label(code);
     }));
     keyName_->setText(text);
     // A screen reader reads the label as the dialog's text and the focused

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/KeyboardLayout.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -60,6 +59,8 @@ private:
     bool OnKeyRelease(std::uint16_t usage, bool autoRepeat);
     // Captures `usage`, pressed with the modifiers `chordBits` held.
     void Capture(std::uint16_t usage, std::uint8_t chordBits);
+    // Shows the captured key's name in the desktop's present layout.
+    void ShowName();
     void OnOK();
 
     QLabel* keyName_ = nullptr;
@@ -69,8 +70,8 @@ private:
     QCheckBox* alt_ = nullptr;
     QPushButton* ok_ = nullptr;
 
-    // The desktop's layout, read as the dialog opens, for the shown name.
-    platform::KeyboardLayout layout_;
+    // The usage of the captured key; 0 until a key is captured.
+    std::uint16_t capturedUsage_ = 0;
     bool capturing_ = false;
     // Whether a key has been captured: from then on Tab, Space and Enter
     // work the dialog instead of replacing the capture.
