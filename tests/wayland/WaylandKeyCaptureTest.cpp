@@ -45,6 +45,8 @@ constexpr LayoutCase kCases[] = {
     {"us", {"q", 0x14, "Q"}, {"a", 0x04, "A"}},
     {"fr", {"q", 0x04, "Q"}, {"a", 0x14, "A"}},
 };
+// US and Russian, switched with Alt+Shift.
+constexpr char kTwoLayouts[] = "us,ru";
 
 }  // namespace
 
@@ -61,6 +63,7 @@ private slots:
 
     void capturesThePhysicalKeyAndConfirmsFromTheKeyboard() {
         const QByteArray layout = qgetenv("BREVIN_TEST_LAYOUT");
+        if (layout == kTwoLayouts) QSKIP("one layout only");
         const LayoutCase* c = nullptr;
         for (const LayoutCase& lc : kCases)
             if (layout == lc.layout) c = &lc;
@@ -91,6 +94,35 @@ private slots:
         QCOMPARE(k.result(), int(QDialog::Accepted));
         QCOMPARE(k.resultText, QString::fromUtf8(c->second.name));
         QCOMPARE(KeyToUsage(k.capturedKey), c->second.usage);
+    }
+
+    // With two layouts, the names follow the one the user switches to: the
+    // key at Q's place reads "Й" in the Russian layout, and stays the key at
+    // Q's place.
+    void followsTheSecondLayout() {
+        if (qgetenv("BREVIN_TEST_LAYOUT") != kTwoLayouts) QSKIP("two layouts only");
+        CKeyboard k(nullptr);
+        k.show();
+        k.activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(k.isActiveWindow(), kWaitMs);
+        auto* name = Control<QLabel>(&k, rk::kKeyNameLabel);
+        Type({QStringLiteral("q")});
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("Q"), kWaitMs);
+        // The switch itself captures no modifier. (xdotool puts the X
+        // server's layout back after it, but the next symbols it types are
+        // Russian ones, which it types in the Russian layout.)
+        Type({QStringLiteral("alt+shift")});
+        QCOMPARE(name->text(), QStringLiteral("Q"));
+        Type({QStringLiteral("Cyrillic_ve")});  // the key at D's place
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("\u0412"), kWaitMs);
+        QCOMPARE(k.capturedKey, UsageToKey(0x07));
+        Type({QStringLiteral("Cyrillic_shorti")});
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("\u0419"), kWaitMs);
+        QCOMPARE(k.capturedKey, UsageToKey(0x14));
+        QCOMPARE(platform::DesktopLayout::Current().LayoutIndex(), 1u);
+        QTest::keyClick(&k, Qt::Key_Escape);
+        // Back to the first layout for whatever runs next on this server.
+        Type({QStringLiteral("alt+shift")});
     }
 };
 
