@@ -10,7 +10,9 @@
 #include <QtTest>
 
 #include "pages/buttons/ButtonModel.h"
+#include "pages/PageHost.h"
 #include "pages/buttons/CKeyboard.h"
+#include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
 #include "platform/KeyboardLayout.h"
 #include "res/DialogTemplates.h"
@@ -45,6 +47,12 @@ constexpr LayoutCase kCases[] = {
     {"us", {"q", 0x14, "Q"}, {"a", 0x04, "A"}},
     {"fr", {"q", 0x04, "Q"}, {"a", 0x14, "A"}},
 };
+struct NoHost : PageHost {
+    void UpdateApplyButton() override {}
+    void RemoveLod07Entry() override {}
+    void RestoreLod07Entry() override {}
+};
+
 // US and Russian, switched with Alt+Shift.
 constexpr char kTwoLayouts[] = "us,ru";
 
@@ -123,6 +131,34 @@ private slots:
         QTest::keyClick(&k, Qt::Key_Escape);
         // Back to the first layout for whatever runs next on this server.
         Type({QStringLiteral("alt+shift")});
+    }
+
+    // The Button Mapping page renames the keys its rows show when the user
+    // types in another layout, and the stored keys stay.
+    void pageRenamesItsKeysOnASwitch() {
+        if (qgetenv("BREVIN_TEST_LAYOUT") != kTwoLayouts) QSKIP("two layouts only");
+        SetDefaultConfig(workingConfig);
+        workingConfig.buttons[2] = {2, 0, 0x14, 0, 0};   // the key at Q's place
+        workingConfig.buttons[3] = {2, 2, 0x33, 0, 0};   // Shift and the key at ;'s place
+        const MouseConfig before = workingConfig;
+        NoHost host;
+        QWidget window;
+        CMouseSet page(&window, host);
+        page.RefreshFromConfig();
+        window.show();
+        window.activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), kWaitMs);
+        auto* middle = Control<QPushButton>(&page, res::buttons::kRowButton[1]);
+        auto* forward = Control<QPushButton>(&page, res::buttons::kRowButton[2]);
+        // Under Wayland the program learns of a switch from the keys typed
+        // into it, the US "d" first, then the Russian letter on that key.
+        Type({QStringLiteral("d")});
+        QTRY_COMPARE_WITH_TIMEOUT(middle->text(), QStringLiteral("Q"), kWaitMs);
+        QCOMPARE(forward->text(), QStringLiteral("Shift+;"));
+        Type({QStringLiteral("Cyrillic_ve")});
+        QTRY_COMPARE_WITH_TIMEOUT(middle->text(), QStringLiteral("\u0419"), kWaitMs);
+        QCOMPARE(forward->text(), QStringLiteral("Shift+\u0416"));
+        QVERIFY(workingConfig == before);
     }
 };
 
