@@ -14,9 +14,12 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -26,6 +29,7 @@
 #include "Records.h"
 #include "TestWorld.h"
 #include "WhenOpen.h"
+#include "app/CUpdaterApp.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "pages/advanced/AdvancedRules.h"
@@ -655,6 +659,73 @@ private slots:
         QCOMPARE(appliedConfig.pollingRate, mouseHolds);
         QCOMPARE(combo->currentIndex(), *advanced_rules::PollingIndexOfCode(mouseHolds));
         QVERIFY(!Apply()->isEnabled());
+    }
+
+    // A termination request (SIGTERM at logout) inside APPLY's collect box or
+    // inside the Fixed CPI dialog's bad-number box closes them as cancelled:
+    // nothing is written to the mouse and no choice is stored.
+    void terminationInNestedUiWritesAndStoresNothing_data() {
+        QTest::addColumn<bool>("apply");  // else the Fixed CPI dialog
+        QTest::newRow("APPLY's collect box") << true;
+        QTest::newRow("Fixed CPI's number box") << false;
+    }
+    void terminationInNestedUiWritesAndStoresNothing() {
+        QFETCH(bool, apply);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", savedRuntime); });
+        const MouseConfig stored = Mouse(false);
+        sim::Scenario s;
+        s.block = BlockOf(stored);
+        mouse = &sim::World::AddMouse(std::move(s));
+        bool boxSeen = false;
+        const auto terminateInTheBox = [&] {
+            WhenOpen<QMessageBox>([&](QMessageBox* box) {
+                boxSeen = true;
+                ::raise(SIGTERM);
+                QTRY_VERIFY(!box->isVisible());
+            });
+        };
+        CUpdaterApp app;
+        QTimer::singleShot(0, [&] {
+            CUpdaterDlg* w = mainDialog;
+            QVERIFY(w != nullptr);
+            sim::World::ClearCalls();
+            auto* tabs = Control<QTabBar>(w, mw::kTabControl);
+            if (apply) {
+                tabs->setCurrentIndex(0);
+                AccessibleToggle(Control<QCheckBox>(&w->BasicPage(), basic::kAngleSnappingCheck));
+                auto* edit = Control<QLineEdit>(&w->BasicPage(), basic::kStageXEdit[1]);
+                {
+                    const QSignalBlocker quiet(edit);
+                    edit->clear();
+                }
+                terminateInTheBox();
+                AccessiblePress(Control<QPushButton>(w, mw::kApplyButton));
+            } else {
+                tabs->setCurrentIndex(2);
+                WhenOpen<CFixedCPI>([&](CFixedCPI* fixed) {
+                    auto* edit = Control<QLineEdit>(fixed, res::fixed_cpi::kXEdit);
+                    {
+                        const QSignalBlocker quiet(edit);
+                        edit->clear();
+                    }
+                    terminateInTheBox();
+                    Control<QPushButton>(fixed, res::fixed_cpi::kOkButton)->click();
+                });
+                w->ButtonPage().ShowActionMenu(rb::kRowButton[0]);
+                w->ButtonPage().ActionMenu()->hide();
+                w->ButtonPage().ApplyMenuChoice(command::kFixedCpi);
+            }
+        });
+        QCOMPARE(app.Run(), 0);
+        QVERIFY(boxSeen);
+        QCOMPARE(mainDialog, nullptr);
+        QVERIFY(sim::CallsOf(sim::Op::Send).empty());
+        QVERIFY(mouse->Block() == BlockOf(stored));
+        if (!apply) QVERIFY(workingConfig.buttons[1] == stored.buttons[1]);
     }
 
     // The Basic page's disabled controls, like the others, refuse the
