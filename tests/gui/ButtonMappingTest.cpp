@@ -525,7 +525,9 @@ private slots:
             space{Qt::Key_Space, 65, 0x20}, a{Qt::Key_A, 38, 0x61},
             // caps:swapescape: Escape's symbol on the Caps Lock key, and back.
             escapeAtCaps{Qt::Key_Escape, 66, 0xFF1B}, capsAtEscape{Qt::Key_CapsLock, 9, 0xFFE5};
-        enum Act { Down, Up, Type, Ok };
+        // Deactivate: another program (the window manager's shortcut) takes
+        // the keyboard for a while.
+        enum Act { Down, Up, Type, Ok, Deactivate };
         struct Step {
             Act act;
             Key key;
@@ -548,6 +550,8 @@ private slots:
              "Left Shift"},
             {"Super alone", {{Down, superL}, {Up, superL}, {Ok, {}}}, ButtonEntry{2, 8, 0xE3, 0, 24},
              "Left Window"},
+            {"Super, its next key taken by the desktop",
+             {{Down, superL}, {Deactivate, {}}, {Up, superL}, {Ok, {}}}, std::nullopt, "BACK"},
             {"Shift+A", {{Down, shiftL}, {Type, a}, {Up, shiftL}, {Ok, {}}},
              ButtonEntry{2, 2, 0x04, 0, 24}, "Shift+A"},
             // The second Space presses OK, which has the focus from the start.
@@ -570,6 +574,11 @@ private slots:
                     case Up: SendKey(k, QEvent::KeyRelease, key.qtKey, key.scan, key.sym); break;
                     case Type: TypeKey(k, key.qtKey, key.scan, key.sym); break;
                     case Ok: Control<QPushButton>(k, rk::kOkButton)->click(); break;
+                    case Deactivate: {
+                        QEvent deactivate(QEvent::WindowDeactivate);
+                        QApplication::sendEvent(k, &deactivate);
+                        break;
+                    }
                     }
                 }
                 closed = !k->isVisible();

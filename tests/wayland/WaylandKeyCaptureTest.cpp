@@ -104,6 +104,33 @@ private slots:
         QCOMPARE(KeyToUsage(k.capturedKey), c->second.usage);
     }
 
+    // X11 tells of a new keymap at once: the key shown is renamed by it
+    // while the dialog is open, and stays the same key.
+    void x11RenamesWhenTheLayoutChanges() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("X11 only");
+        if (qgetenv("BREVIN_TEST_LAYOUT") != "us") QSKIP("from the US layout");
+        CKeyboard k(nullptr);
+        k.show();
+        k.activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(k.isActiveWindow(), kWaitMs);
+        auto* name = Control<QLabel>(&k, rk::kKeyNameLabel);
+        Type({QStringLiteral("q")});
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("Q"), kWaitMs);
+        const auto setLayout = [](const char* layout) {
+            QProcess setxkbmap;
+            setxkbmap.start(QStringLiteral("setxkbmap"),
+                            {QStringLiteral("-layout"), QString::fromLatin1(layout)});
+            QVERIFY(setxkbmap.waitForFinished(kWaitMs));
+            QCOMPARE(setxkbmap.exitCode(), 0);
+        };
+        setLayout("fr");
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("A"), kWaitMs);
+        QCOMPARE(k.capturedKey, UsageToKey(0x14));
+        setLayout("us");
+        QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("Q"), kWaitMs);
+        QTest::keyClick(&k, Qt::Key_Escape);
+    }
+
     // With two layouts, the names follow the one the user switches to: the
     // key at Q's place reads "Й" in the Russian layout, and stays the key at
     // Q's place.
