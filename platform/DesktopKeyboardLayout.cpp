@@ -167,6 +167,7 @@ public:
         layout_ = fresh;
     }
     void Watch(QObject* context, std::function<void()> changed) {
+        std::erase_if(watchers_, [](const auto& w) { return w.first.isNull(); });
         watchers_.emplace_back(context, std::move(changed));
     }
 
