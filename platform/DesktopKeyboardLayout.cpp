@@ -171,15 +171,6 @@ public:
         watchers_.emplace_back(context, std::move(changed));
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A key event reaches its window first; that pass is enough.
-        if (event->type() == QEvent::KeyPress && watched->isWindowType())
-            Follow(*static_cast<const QKeyEvent*>(event));
-        return QObject::eventFilter(watched, event);
-    }
-
-public:
     void Follow(const QKeyEvent& key) {
         if (const std::uint16_t code = EvdevCodeOf(key)) {
             if (const auto index = Layout().LayoutTyping(code, key.nativeVirtualKey()))
@@ -188,6 +179,12 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A key event reaches its window first; that pass is enough.
+        if (event->type() == QEvent::KeyPress && watched->isWindowType())
+            Follow(*static_cast<const QKeyEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t" || !read_) return false;
