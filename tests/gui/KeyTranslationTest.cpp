@@ -381,6 +381,39 @@ private slots:
         }
     }
 
+    // Characters whose upper case libxkbcommon versions disagree on, or that
+    // have none of one character: labelled as printed on the key.
+    void charactersAreLabelledAsPrinted() {
+        static const char kKeymap[] =
+            "xkb_keymap {\n"
+            "  xkb_keycodes { include \"evdev\" };\n"
+            "  xkb_types { include \"complete\" };\n"
+            "  xkb_compat { include \"complete\" };\n"
+            "  xkb_symbols { include \"pc\"\n"
+            "    key <AD01> { [ ssharp ] }; key <AD02> { [ mu ] };\n"
+            "    key <AD03> { [ ydiaeresis ] }; key <AD04> { [ idotless ] };\n"
+            "    key <AD05> { [ eacute ] }; key <AD06> { [ Greek_alpha ] };\n"
+            "  };\n"
+            "};\n";
+        xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+        const KeymapPtr keymap(xkb_keymap_new_from_string(context, kKeymap, XKB_KEYMAP_FORMAT_TEXT_V1,
+                                                          XKB_KEYMAP_COMPILE_NO_FLAGS),
+                               xkb_keymap_unref);
+        xkb_context_unref(context);
+        QVERIFY(keymap);
+        const platform::KeyboardLayout layout(keymap.get(), 0);
+        const std::pair<std::uint16_t, const char*> labels[] = {
+            {16, "\u00DF"},  // ß: its upper case is two letters
+            {17, "\u00B5"},  // µ: its upper case is Greek, which lower-cases to μ
+            {18, "\u0178"},  // ÿ: Ÿ
+            {19, "\u0131"},  // dotless ı: its upper case I lower-cases to i
+            {20, "\u00C9"},  // é: É
+            {21, "\u0391"},  // α: Α
+        };
+        for (const auto& [code, label] : labels)
+            QCOMPARE(QString::fromStdString(layout.Label(code)), QString::fromUtf8(label));
+    }
+
     // Stored usages that no key of the tables has: the HID name, else the number.
     void unknownUsagesAreNamed() {
         const std::pair<std::uint16_t, const char*> names[] = {
