@@ -18,6 +18,7 @@ class CSupportDlg;
 class CMouseSet;
 class DeviceMonitor;
 class InputListener;
+class WindowFit;
 enum class DeviceChange;
 
 class CUpdaterDlg : public QDialog, public PageHost {
@@ -96,6 +97,7 @@ private:
     CSensorDlg* basicPage_ = nullptr;
     CSupportDlg* advancedPage_ = nullptr;
     CMouseSet* buttonPage_ = nullptr;
+    WindowFit* fit_ = nullptr;  // the window's size on the screen it is on
     bool applyInProgress = false;  // a click while APPLY runs is ignored
     // The mouse's events that came while a menu or dialog was open.
     // An arrival ran for the current plug; cleared by the mouse's removal.
