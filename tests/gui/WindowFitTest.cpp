@@ -132,17 +132,21 @@ private slots:
     void fitsTheScreen_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("scrolls");
-        QTest::newRow("1080p at 150 %") << QStringLiteral("1280x650") << true;
-        QTest::newRow("1366x768") << QStringLiteral("1366x700") << true;
-        QTest::newRow("1440p at 200 %") << QStringLiteral("1280x659") << true;
-        QTest::newRow("1080p at 125 %") << QStringLiteral("1536x790") << false;
-        QTest::newRow("1280x1024") << QStringLiteral("1280x1024") << false;
-        QTest::newRow("1920x1080") << QStringLiteral("1920x1048") << false;
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("1080p at 150 %") << QStringLiteral("1280x650") << true << false;
+        QTest::newRow("1366x768") << QStringLiteral("1366x700") << true << false;
+        QTest::newRow("1440p at 200 %") << QStringLiteral("1280x659") << true << false;
+        QTest::newRow("1080p at 125 %") << QStringLiteral("1536x790") << false << false;
+        QTest::newRow("1280x1024") << QStringLiteral("1280x1024") << false << false;
+        QTest::newRow("1920x1080") << QStringLiteral("1920x1048") << false << false;
+        // Narrower than the window too: the pages scroll both ways.
+        QTest::newRow("1440x1200 at 200 %") << QStringLiteral("720x560") << true << true;
     }
 
     void fitsTheScreen() {
         QFETCH(QString, screen);
         QFETCH(bool, scrolls);
+        QFETCH(bool, narrow);
         StartShown();
         const QSize full = dlg->size();
         const auto fullPlaces = Places();
@@ -157,7 +161,7 @@ private slots:
                  qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(outer.x()).arg(outer.y())
                                 .arg(outer.width()).arg(outer.height())));
         QCOMPARE(dlg->height() < full.height(), scrolls);
-        QCOMPARE(dlg->width(), full.width());
+        QCOMPARE(dlg->width() < full.width(), narrow);
         if (!scrolls) QVERIFY(SamePlaces(fullPlaces));
         for (QWidget* w : {static_cast<QWidget*>(Apply()), static_cast<QWidget*>(FactoryReset()),
                            static_cast<QWidget*>(Tabs())}) {
