@@ -37,7 +37,8 @@ WindowFit::WindowFit(QWidget* window, QFrame* pageArea, const QRect& pages)
 }
 
 WindowFit::~WindowFit() {
-    qApp->removeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
 }
 
 void WindowFit::Refit() {

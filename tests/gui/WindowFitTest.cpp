@@ -248,6 +248,17 @@ private slots:
         unchanged();
         QVERIFY(WholeInView(edit));  // the focus stays in view as the window shrinks
 
+        // A click on a control half below the fold gives it the focus and
+        // leaves the view alone: it would pull the control from under the pointer.
+        QWidget* lowEdit = FindControl(&basic, res::basic::kStageYEdit[3]);
+        const QRect low(lowEdit->mapTo(Scroll()->widget(), QPoint(0, 0)), lowEdit->size());
+        bar->setValue(low.top() + low.height() / 2 - Scroll()->viewport()->height());
+        const int halfway = bar->value();
+        QVERIFY(!WholeInView(lowEdit));
+        QTest::mouseClick(lowEdit, Qt::LeftButton, {}, QPoint(lowEdit->width() / 2, 2));
+        QCOMPARE(QApplication::focusWidget(), lowEdit);
+        QCOMPARE(bar->value(), halfway);
+
         // The wheel over a slider and over a list changes them, not the view.
         struct Case {
             QWidget* page;
