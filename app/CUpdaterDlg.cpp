@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/AppIcon.h"
+#include "app/SettingsFileActions.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
@@ -173,6 +174,10 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent)
     noticeInbox_ = new QObject(this);
     MakeNoAccessLabel();
     OnInitDialog();
+    // Save… and Load… follow APPLY in the keyboard order.
+    fileActions_ = new SettingsFileActions(*this, *this, *tabs_, [this] { RefreshPages(); });
+    setTabOrder(apply_, fileActions_->SaveButton());
+    setTabOrder(fileActions_->SaveButton(), fileActions_->LoadButton());
 }
 
 CUpdaterDlg::~CUpdaterDlg() {
