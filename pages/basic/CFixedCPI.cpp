@@ -147,6 +147,8 @@ void CFixedCPI::OnXySettingsClicked() {
 
 void CFixedCPI::OnOK() {
     ReadControls();
+    // The session ended in the bad-number box: the dialog was cancelled.
+    if (platform::TerminationRequested()) return;
     // Normalised before publishing: the caller keeps 16 bits of each.
     fixedCpiX = cpi::NormalizeCpi(x_);
     fixedCpiY = cpi::NormalizeCpi(y_);
