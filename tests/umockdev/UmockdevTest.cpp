@@ -10,9 +10,12 @@
 #include <linux/hidraw.h>
 #include <libudev.h>
 #include <memory>
+#include <sstream>
+#include <tuple>
 #include <poll.h>
 
 #include "app/CUpdaterDlg.h"
+#include "cli/Brevinctl.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
@@ -403,6 +406,63 @@ private slots:
         QTRY_COMPARE(label->text(), QStringLiteral("V1.11"));
         QVERIFY(Control<QTabBar>(&dlg, mw::kTabControl)->isEnabled());
         QVERIFY(deviceConnected);
+    }
+
+    // brevinctl on the real hidapi: every command, its exit code and what
+    // reached the mouse.
+    void brevinctlEveryCommandOverHidraw_data() { AddLayouts(); }
+    void brevinctlEveryCommandOverHidraw() {
+        QFETCH(Layout, layout);
+        const auto run = [](std::vector<std::string> args, const std::string& input = {}) {
+            std::istringstream in(input);
+            std::ostringstream out, err;
+            brevinctl::Io io{in, out, err, false};
+            const int rc = brevinctl::Run(args, io);
+            ReleaseDevice();
+            return std::make_tuple(rc, out.str(), err.str());
+        };
+        const auto writes = [] {
+            std::size_t n = 0;
+            for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() > 1 && c.data[1] == 0x11;
+            return n;
+        };
+        auto [rc, out, err] = run({"info"});
+        QCOMPARE(rc, int(brevinctl::kNoMouse));
+        Plug(layout);
+        std::tie(rc, out, err) = run({"info"});
+        QCOMPARE(rc, 0);
+        QVERIFY2(out.find("Firmware:  V1.11") != std::string::npos, out.c_str());
+        std::tie(rc, out, err) = run({"get", "polling-rate"});
+        QCOMPARE(rc, 0);
+        QCOMPARE(out, std::string("8000\n"));
+        std::tie(rc, out, err) = run({"set", "polling-rate=2000", "cpi.stage1.x=900"});
+        QCOMPARE(rc, 0);
+        QCOMPARE(writes(), std::size_t{1});
+        QCOMPARE(Decoded(mouse->Block()).pollingRate, std::uint8_t{4});
+        std::string exported;
+        std::tie(rc, exported, err) = run({"export"});
+        QCOMPARE(rc, 0);
+        std::tie(rc, out, err) = run({"reset", "--yes"});
+        QCOMPARE(rc, 0);
+        QCOMPARE(Decoded(mouse->Block()).pollingRate, std::uint8_t{1});
+        std::tie(rc, out, err) = run({"diff", "-"}, exported);
+        QCOMPARE(rc, 0);
+        QVERIFY2(out.find("polling-rate: 8000 -> 2000") != std::string::npos, out.c_str());
+        std::tie(rc, out, err) = run({"import", "-"}, exported);
+        QCOMPARE(rc, 0);
+        QCOMPARE(Decoded(mouse->Block()).cpiStages[0].x, std::uint16_t{900});
+        sim::World::ClearCalls();
+        std::tie(rc, out, err) = run({"import", "-"}, "{}");
+        QCOMPARE(rc, int(brevinctl::kBadInput));
+        QCOMPARE(writes(), std::size_t{0});
+        std::tie(rc, out, err) = run({"show", "--json"});
+        QCOMPARE(rc, 0);
+        QCOMPARE(out, exported);
+        // A mouse that stays busy.
+        mouse->Script([](sim::Scenario& s) { s.Busy(1000); });
+        std::tie(rc, out, err) = run({"set", "polling-rate=1000"});
+        QCOMPARE(rc, int(brevinctl::kTransfer));
+        QCOMPARE(writes(), std::size_t{0});
     }
 
     void windowStartsWithoutTheMouse() {
