@@ -303,6 +303,8 @@ int Export(Io& io, const Command& c) {
 }
 
 int Reset(Io& io, const Command& c) {
+    if (WindowOpen())
+        return Fail(io, kWindowOpen, "the window is open: close it to reset the mouse from here");
     if (!c.yes) {
         if (!io.inIsTerminal)
             return Fail(io, kUsage, "reset: not on a terminal, so give --yes to confirm");
@@ -312,8 +314,6 @@ int Reset(Io& io, const Command& c) {
         if (answer != "y" && answer != "Y" && answer != "yes")
             return Fail(io, kNotConfirmed, "reset: not confirmed; nothing was changed");
     }
-    if (WindowOpen())
-        return Fail(io, kWindowOpen, "the window is open: close it to reset the mouse from here");
     if (const int rc = OpenMouse(io)) return rc;
     const MouseLockGuard mouse;
     ResetToFactoryDefaults();
@@ -384,6 +384,8 @@ std::string HelpText() {
         "\"VVVV:PPPP\" and \"settings\", an object of the settings above, one per line. A\n"
         "file may hold some settings only; the others stay as they are. show --json and\n"
         "export print this format, and its keys and values stay stable within version 1.\n"
+        "get --json prints each value as a JSON value, one per line; info --json prints\n"
+        "an object with \"mouse\", \"path\", \"firmware\", \"access\" and \"window-open\".\n"
         "Values are checked whole before anything is written; on any error nothing\n"
         "changes. While the configuration window runs, brevinctl only reads.\n"
         "\n"
