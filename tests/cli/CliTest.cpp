@@ -50,6 +50,11 @@ protected:
         ResetTestWorld();
         dir_ = fs::temp_directory_path() / ("brevinctl-test-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
+        // A runtime directory of its own: a window running on this desktop is no
+        // window of the test's.
+        fs::create_directories(dir_ / "runtime");
+        fs::permissions(dir_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        ::setenv("XDG_RUNTIME_DIR", (dir_ / "runtime").c_str(), 1);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
