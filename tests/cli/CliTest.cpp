@@ -14,6 +14,7 @@
 #include "device/DeviceCommands.h"
 #include "platform/SingleInstance.h"
 #include "settings/SettingsFile.h"
+#include "SettingsFileCases.h"
 
 namespace fs = std::filesystem;
 using sim::Collection;
@@ -199,55 +200,9 @@ TEST_F(Cli, WritesAreRefusedWhileTheWindowRunsReadingIsNot) {
 
 TEST_F(Cli, BadFilesAndValuesChangeNothing) {
     Mouse();
-    const std::string big(settings_file::kMaxFileBytes + 1, ' ');
-    struct Case {
-        const char* what;
-        std::string text;  // the file's content
-        int rc;
-        const char* says;
-    };
-    const Case cases[] = {
-        {"not JSON", "format = brevin\n", 6, "1:1: not valid JSON: expected a value"},
-        {"truncated", SettingsFile("\"glass-mode\": true").substr(0, 90), 6,
-         "not valid JSON: unexpected end of file"},
-        {"wrong format", "{\"format\": \"other\", \"version\": 1}", 6, "not a settings file"},
-        {"newer version",
-         "{\"format\": \"brevin-mouse-settings\", \"version\": 2, \"mouse\": \"3a1b:8c0d\", "
-         "\"settings\": {}}",
-         6, "newer version (format version 2)"},
-        {"another mouse",
-         "{\"format\": \"brevin-mouse-settings\", \"version\": 1, \"mouse\": \"046d:c08b\", "
-         "\"settings\": {}}",
-         6, "made for another mouse (046d:c08b); this one is 3a1b:8c0d"},
-        {"unknown setting", SettingsFile("\"dpi\": 800"), 6, "6:1: dpi: unknown setting"},
-        {"wrong type", SettingsFile("\"glass-mode\": \"yes\""), 6,
-         "glass-mode: expected true or false, got a string"},
-        {"CPI lowest", SettingsFile("\"cpi.stage1.x\": 50"), 0, ""},
-        {"CPI below", SettingsFile("\"cpi.stage1.x\": 49"), 6,
-         "cpi.stage1.x: 49 is not allowed; allowed: 50..30000"},
-        {"CPI highest", SettingsFile("\"cpi.stage1.x\": 30000"), 0, ""},
-        {"CPI above", SettingsFile("\"cpi.stage1.x\": 30001"), 6, "30001 is not allowed"},
-        {"filter lowest", SettingsFile("\"multiclick-filter.back\": 0"), 0, ""},
-        {"filter below", SettingsFile("\"multiclick-filter.back\": -1"), 6,
-         "multiclick-filter.back: -1 is not allowed; allowed: 0..25"},
-        {"filter highest", SettingsFile("\"multiclick-filter.back\": 25"), 0, ""},
-        {"filter above", SettingsFile("\"multiclick-filter.back\": 26"), 6, "26 is not allowed"},
-        {"stages lowest", SettingsFile("\"cpi.stage-count\": 1"), 0, ""},
-        {"stages below", SettingsFile("\"cpi.stage-count\": 0"), 6, "0 is not allowed"},
-        {"stages highest", SettingsFile("\"cpi.stage-count\": 4"), 0, ""},
-        {"stages above", SettingsFile("\"cpi.stage-count\": 5"), 6, "5 is not allowed"},
-        {"polling rate off the list", SettingsFile("\"polling-rate\": 500"), 6,
-         "allowed: 1000, 2000, 4000, 8000"},
-        {"duplicate key", SettingsFile("\"glass-mode\": true,\n\"glass-mode\": false"), 6,
-         "7:1: not valid JSON: duplicate name \"glass-mode\""},
-        {"normalised", SettingsFile("\"cpi.stage1.x\": 425"), 0, "425 becomes 450"},
-        {"one bad among good", SettingsFile("\"glass-mode\": true,\n\"cpi.stage1.y\": 0"), 6,
-         "cpi.stage1.y: 0 is not allowed"},
-        {"over 1 MiB", big, 6, "larger than 1 MiB"},
-        {"not UTF-8", SettingsFile("\"lift-off-distance\": \"2\xFFmm\""), 6, "not UTF-8"},
-        {"empty", "", 6, "empty file"},
-    };
-    for (const Case& k : cases) {
+    using settings_test::FileCase;
+    const std::vector<FileCase> cases = settings_test::FileCases();
+    for (const FileCase& k : cases) {
         const std::string path = File("case.json", k.text);
         sim::World::ClearCalls();
         const ConfigBlock before = sim::World::Mice().front()->Block();

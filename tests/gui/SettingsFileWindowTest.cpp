@@ -14,6 +14,7 @@
 #include "platform/DialogBuilder.h"
 #include "res/DialogTemplates.h"
 #include "Records.h"
+#include "SettingsFileCases.h"
 #include "TestWorld.h"
 #include "WhenOpen.h"
 #include "WindowFixture.h"
@@ -113,19 +114,19 @@ private slots:
     void aBadFileShowsAMessageAndChangesNothing() {
         Start(true);
         const MouseConfig working = workingConfig, applied = appliedConfig;
-        const struct {
-            QByteArray bytes;
-            const char* says;
-        } cases[] = {
-            {"{ not json", "not valid JSON"},
-            {SettingsFile("\"glass-mode\": true,\n\"cpi.stage1.x\": 30050"),
-             "cpi.stage1.x: 30050 is not allowed"},
-            {SettingsFile("\"dpi\": 800"), "dpi: unknown setting"},
-            {QByteArray(), "empty file"},
-        };
-        for (const auto& k : cases) {
-            const QString message = LoadBad(Write("bad.json", k.bytes));
-            QVERIFY2(message.contains(QLatin1String(k.says)), qPrintable(message));
+        // The bad files of the command line's table, a directory and a missing file.
+        std::vector<std::pair<QString, QString>> cases;  // path, what the message says
+        for (const settings_test::FileCase& k : settings_test::FileCases()) {
+            if (k.rc == 0) continue;
+            cases.emplace_back(Write(QStringLiteral("bad-%1.json").arg(cases.size()),
+                                     QByteArray::fromStdString(k.text)),
+                               QString::fromUtf8(k.says));
+        }
+        cases.emplace_back(dir_.path(), QStringLiteral("is a directory"));
+        cases.emplace_back(dir_.filePath(QStringLiteral("missing.json")), QStringLiteral("cannot open"));
+        for (const auto& [path, says] : cases) {
+            const QString message = LoadBad(path);
+            QVERIFY2(message.contains(says), qPrintable(says + QStringLiteral(" / ") + message));
             QVERIFY(message.contains(QLatin1String("nothing changed")));
             QCOMPARE(BlockOf(workingConfig), BlockOf(working));
             QCOMPARE(BlockOf(appliedConfig), BlockOf(applied));

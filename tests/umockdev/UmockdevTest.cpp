@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <sys/ioctl.h>
 #include <linux/hidraw.h>
@@ -21,6 +22,7 @@
 #include "device/DeviceLink.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "platform/DialogBuilder.h"
+#include "platform/SingleInstance.h"
 #include "res/DialogTemplates.h"
 #include "sim/VirtualClock.h"
 #include "sim/VirtualMouse.h"
@@ -458,6 +460,23 @@ private slots:
         std::tie(rc, out, err) = run({"show", "--json"});
         QCOMPARE(rc, 0);
         QCOMPARE(out, exported);
+        {
+            // The window runs (in a runtime directory of the test's own).
+            QTemporaryDir runtime;
+            QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+            SingleInstanceLock window;
+            QCOMPARE(window.Acquire(kToolInstanceName), SingleInstanceLock::State::Acquired);
+            std::tie(rc, out, err) = run({"set", "polling-rate=1000"});
+            QCOMPARE(rc, int(brevinctl::kWindowOpen));
+            std::tie(rc, out, err) = run({"show"});
+            QCOMPARE(rc, 0);
+            window.Release();
+            if (before.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+            else qputenv("XDG_RUNTIME_DIR", before);
+            QCOMPARE(writes(), std::size_t{0});
+        }
         // A mouse that stays busy.
         mouse->Script([](sim::Scenario& s) { s.Busy(1000); });
         std::tie(rc, out, err) = run({"set", "polling-rate=1000"});
