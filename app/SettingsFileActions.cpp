@@ -106,7 +106,8 @@ void SettingsFileActions::OnSave() {
                                             lastFolder_ + QStringLiteral("/brevin-settings.json"),
                                             kFilter);
     }
-    if (!path.isEmpty()) SaveFile(path);
+    // A session that ends while the dialog is open saves nothing.
+    if (!path.isEmpty() && !platform::TerminationRequested()) SaveFile(path);
 }
 
 void SettingsFileActions::OnLoad() {
@@ -116,7 +117,7 @@ void SettingsFileActions::OnLoad() {
         path = QFileDialog::getOpenFileName(&window_, QStringLiteral("Load Settings"), lastFolder_,
                                             kFilter);
     }
-    if (!path.isEmpty()) LoadFile(path);
+    if (!path.isEmpty() && !platform::TerminationRequested()) LoadFile(path);
 }
 
 bool SettingsFileActions::SaveFile(const QString& path) {
