@@ -1,6 +1,7 @@
 // Save… and Load… in the main window against the virtual mouse: Load is an
 // edit that APPLY writes; a bad file changes nothing; drops load too.
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "app/SettingsFileActions.h"
 #include "config/MouseConfig.h"
 #include "platform/DialogBuilder.h"
+#include "platform/UserActions.h"
 #include "res/DialogTemplates.h"
 #include "Records.h"
 #include "SettingsFileCases.h"
@@ -148,6 +150,40 @@ private slots:
         QVERIFY(dlg->FileActions().LoadFile(path));
         QVERIFY(!Apply()->isEnabled());
         QCOMPARE(BlockOf(workingConfig), BlockOf(appliedConfig));
+    }
+
+    void theButtonsWorkThroughTheFileDialog() {
+        Start(true);
+        dlg->show();
+        const QString path = dir_.filePath(QStringLiteral("through-dialog.json"));
+        bool nestedWhileOpen = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* files) {
+            nestedWhileOpen = platform::NestedUiOpen(dlg.get());
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        });
+        QTest::mouseClick(dlg->FileActions().SaveButton(), Qt::LeftButton);
+        QVERIFY(nestedWhileOpen);  // device events wait while the dialog is open
+        QVERIFY(QFile::exists(path));
+        // Edited in a text editor, then loaded.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        text.replace("\"ripple-control\": false", "\"ripple-control\": true");
+        Write(QStringLiteral("through-dialog.json"), text);
+        WhenOpen<QFileDialog>([&](QFileDialog* files) {
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        });
+        QTest::mouseClick(dlg->FileActions().LoadButton(), Qt::LeftButton);
+        QCOMPARE(workingConfig.rippleControl, std::uint8_t(1));
+        QVERIFY(Apply()->isEnabled());
+        // Cancelled, the dialog changes nothing.
+        const ConfigBlock working = BlockOf(workingConfig);
+        WhenOpen<QFileDialog>([](QFileDialog* files) { files->reject(); });
+        QTest::mouseClick(dlg->FileActions().LoadButton(), Qt::LeftButton);
+        QCOMPARE(BlockOf(workingConfig), working);
     }
 
     void aDroppedFileLoads() {
