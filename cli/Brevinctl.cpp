@@ -144,8 +144,14 @@ bool SameBlock(const MouseConfig& a, const MouseConfig& b) {
 
 int ReportProblems(Io& io, const std::string& where,
                    const std::vector<settings_file::Problem>& problems) {
-    for (const settings_file::Problem& p : problems)
-        io.err << "brevinctl: " << where << (where.empty() ? "" : ":") << p.Format() << "\n";
+    // Enough to find the faults; a file of nothing but faults would flood the terminal.
+    constexpr std::size_t kShown = 20;
+    for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)
+        io.err << "brevinctl: " << where << (where.empty() ? "" : ":") << problems[i].Format()
+               << "\n";
+    if (problems.size() > kShown)
+        io.err << "brevinctl: " << where << (where.empty() ? "" : ": ")
+               << problems.size() - kShown << " more problems\n";
     return kBadInput;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/Json.h"
 
 #include <charconv>
+#include <unordered_set>
 
 namespace json {
 namespace {
@@ -84,6 +85,8 @@ private:
             ++i_;
             return v;
         }
+        // Names seen so far, to find a duplicate without comparing every pair.
+        std::unordered_set<std::string> names;
         for (;;) {
             SkipSpace();
             if (i_ >= s_.size()) return Fail("unexpected end of file");
@@ -91,11 +94,10 @@ private:
             Member m;
             m.at = Here();
             if (!ParseString(m.name)) return std::nullopt;
-            for (const Member& other : v.members)
-                if (other.name == m.name) {
-                    error = {m.at, "duplicate name \"" + m.name + "\""};
-                    return std::nullopt;
-                }
+            if (!names.insert(m.name).second) {
+                error = {m.at, "duplicate name \"" + m.name + "\""};
+                return std::nullopt;
+            }
             SkipSpace();
             if (i_ >= s_.size() || s_[i_] != ':') return Fail("expected ':'");
             ++i_;
