@@ -24,6 +24,9 @@ struct FileCase {
 
 inline std::vector<FileCase> FileCases() {
     const std::string big(settings_file::kMaxFileBytes + 1, ' ');
+    // Just under 1 MiB of names: read in one pass, not pair by pair.
+    std::string many;
+    for (int i = 0; i < 60000; ++i) many += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
     return {
         {"not JSON", "format = brevin\n", 6, "1:1: not valid JSON: expected a value"},
         {"truncated", WithSettings("\"glass-mode\": true").substr(0, 90), 6,
@@ -64,6 +67,7 @@ inline std::vector<FileCase> FileCases() {
         {"over 1 MiB", big, 6, "larger than 1 MiB"},
         {"not UTF-8", WithSettings("\"lift-off-distance\": \"2\xFFmm\""), 6, "not UTF-8"},
         {"empty", "", 6, "empty file"},
+        {"60000 unknown settings", WithSettings(many), 6, "k0: unknown setting"},
     };
 }
 
