@@ -382,9 +382,21 @@ std::string HelpText() {
     for (const settings_file::SettingInfo& s : settings_file::AllSettings()) {
         std::string line = "  " + std::string(s.name);
         line += std::string(line.size() < 29 ? 29 - line.size() : 1, ' ');
-        text += line + std::string(s.allowed) + "\n";
+        const bool action = s.name.starts_with("button.");
+        text += line + (action ? std::string("an action (below)") : std::string(s.allowed)) + "\n";
     }
     text +=
+        "\n"
+        "Actions of the buttons:\n"
+        "  left-click, right-click, middle-click, forward, back, scroll-up, scroll-down,\n"
+        "  play-pause, next, previous, mute, volume-up, volume-down, browser, explorer,\n"
+        "  cpi-loop, disable;\n"
+        "  key:[Ctrl+][Shift+][Alt+][Win+]CODE, a key by its position, CODE a W3C UI\n"
+        "  Events key code (KeyQ, Digit1, F13, NumpadEnter, IntlBackslash, ShiftLeft);\n"
+        "  fixed-cpi:X or fixed-cpi:XxY (50..30000), except on the wheel.\n"
+        "button.left is shown, and may be set, only while left-handed (button.right is\n"
+        "left-click). A setting the window does not show (polling-rate under\n"
+        "glass-mode, a multiclick filter under an SPDT mode) is left out of files.\n"
         "\n"
         "Settings files are JSON: \"format\" \"brevin-mouse-settings\", \"version\" 1, \"mouse\"\n"
         "\"VVVV:PPPP\" and \"settings\", an object of the settings above, one per line. A\n"
