@@ -4,10 +4,10 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
-#include <iterator>
+#include <istream>
 #include <map>
-#include <sstream>
+#include <optional>
+#include <ostream>
 #include <unistd.h>
 
 #include "config/MouseConfig.h"
@@ -163,6 +163,8 @@ int Change(Io& io, const Command& c, const std::vector<settings_file::Change>& c
         return Fail(io, kWindowOpen, "the window is open: close it to change settings from here "
                                      "(it would show settings the mouse no longer holds)");
     if (const int rc = OpenMouse(io)) return rc;
+    if (MouseLockHeldElsewhere(devicePath))
+        io.err << "brevinctl: waiting for another program to finish with the mouse\n";
     const MouseLockGuard mouse;
     MouseConfig before{};
     if (const int rc = ReadMouse(io, before)) return rc;
