@@ -14,8 +14,18 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
+# run.sh's folder belongs to whoever runs run.sh: under sudo, to the user who
+# called it and owns the checkout, who may then run run.sh without a rebuild.
+# (run.sh itself refuses sudo, which would start a window with no display.)
+run_sh() {
+  if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ] && [ "$(stat -c %U .)" = "$SUDO_USER" ]; then
+    runuser -u "$SUDO_USER" -- bash scripts/run.sh "$@"
+  else
+    env -u SUDO_USER bash scripts/run.sh "$@"
+  fi
+}
 echo "== scripts/run.sh --build-only: the tool and the demo, in build-run/"
-bash scripts/run.sh --build-only
+run_sh --build-only
 
 werror=-DBREVIN_WARNINGS_AS_ERRORS=ON
 
@@ -57,7 +67,7 @@ bash scripts/fuzz.sh
 
 # Nothing above touched run.sh's folder: switching back to it compiles nothing.
 echo "== scripts/run.sh --build-only again, after the tests: nothing to compile"
-again=$(bash scripts/run.sh --build-only 2>&1) || { echo "$again"; exit 1; }
+again=$(run_sh --build-only 2>&1) || { echo "$again"; exit 1; }
 echo "$again"
 grep -q '^ninja: no work to do\.$' <<<"$again" || {
   echo "run.sh compiled again after test.sh" >&2
