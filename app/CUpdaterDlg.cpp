@@ -43,7 +43,10 @@ using namespace res::main_window;
 using platform::Control;
 
 constexpr std::uint32_t kSoftwareVersionHundredths = 111;  // V1.11
-const char* const kTabTexts[] = {"  Basic Settings  ", "  Advanced Settings  ", "  Button Mapping  "};
+// Each tab's text stands between two spaces on each side, in every language.
+const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("Dialog", "Basic Settings"),
+                                 QT_TRANSLATE_NOOP("Dialog", "Advanced Settings"),
+                                 QT_TRANSLATE_NOOP("Dialog", "Button Mapping")};
 
 // The controls of each page that need the mouse. Labels, hidden controls and
 // "Glass Mode" are not among them.
@@ -65,26 +68,35 @@ QString AccessDeniedTip(const std::string& node) {
     const bool active = installed && (rule.startsWith(QLatin1String("/usr/lib/udev/rules.d/")) ||
                                       rule.startsWith(QLatin1String("/lib/udev/rules.d/")) ||
                                       rule.startsWith(QLatin1String("/etc/udev/rules.d/")));
-    QString tip = QStringLiteral("No access to the mouse.\n"
-                                 "It is plugged in, but this user may not open %1.\n\n")
+    QString tip = QCoreApplication::translate("CUpdaterDlg",
+                                              "No access to the mouse.\n"
+                                              "It is plugged in, but this user may not open %1.")
                       .arg(QString::fromStdString(node));
     if (active) {
-        tip += QStringLiteral("The udev rule that grants access is installed\n(%1):\n"
-                              "unplug the mouse and plug it in again.")
+        tip += QStringLiteral("\n\n") +
+               QCoreApplication::translate("CUpdaterDlg",
+                                           "The udev rule that grants access is installed\n(%1):\n"
+                                           "unplug the mouse and plug it in again.")
                    .arg(rule);
     } else if (installed) {
-        tip += QStringLiteral("Install the udev rule that grants access, then unplug\n"
-                              "the mouse and plug it in again:\n"
-                              "    sudo cp %1 /etc/udev/rules.d/")
+        tip += QStringLiteral("\n\n") +
+               QCoreApplication::translate("CUpdaterDlg",
+                                           "Install the udev rule that grants access, then unplug\n"
+                                           "the mouse and plug it in again:\n"
+                                           "    sudo cp %1 /etc/udev/rules.d/")
                    .arg(rule);
     } else {
-        tip += QStringLiteral("Copy the udev rule %1 that comes with\n"
-                              "the tool into /etc/udev/rules.d/, then unplug the mouse\n"
-                              "and plug it in again.")
+        tip += QStringLiteral("\n\n") +
+               QCoreApplication::translate(
+                   "CUpdaterDlg",
+                   "Copy the udev rule %1 that comes with\n"
+                   "the tool into /etc/udev/rules.d/, then unplug the mouse\n"
+                   "and plug it in again.")
                    .arg(QFileInfo(rule).fileName());
     }
-    return tip +
-           QStringLiteral("\n\nThe rule grants access to the user logged in at this computer.");
+    return tip + QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "CUpdaterDlg", "The rule grants access to the user logged in at this computer.");
 }
 
 std::vector<int> AdvancedGroup() {
@@ -179,9 +191,9 @@ void CUpdaterDlg::OnInitDialog() {
             OnDeviceChange(change, path);
         }))
         QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 QStringLiteral("RegisterDeviceNotification Failed!"));
-    const std::string_view caption = res::Template(kTemplate).caption;
-    setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+                                 QCoreApplication::translate("CUpdaterDlg",
+                                                             "RegisterDeviceNotification Failed!"));
+    setWindowTitle(platform::TemplateText(res::Template(kTemplate).caption));
     SetUpTabsAndPages();
     SetDefaultConfig(workingConfig);
     SetDefaultConfig(appliedConfig);
@@ -333,7 +345,8 @@ void CUpdaterDlg::OnDeviceNotice(std::uint8_t type, std::uint8_t value) {
 void CUpdaterDlg::SetUpTabsAndPages() {
     softwareVersion_->setText(
         QString::fromStdString(platform::FormatVersionText(kSoftwareVersionHundredths)));
-    for (const char* text : kTabTexts) tabs_->addTab(QString::fromUtf8(text));
+    for (const char* text : kTabTexts)
+        tabs_->addTab(QStringLiteral("  %1  ").arg(QCoreApplication::translate("Dialog", text)));
 
     basicPage_ = new CSensorDlg(this, *this);
     advancedPage_ = new CSupportDlg(this, *this);
@@ -397,9 +410,10 @@ void CUpdaterDlg::ShowAccessDenied(const std::string& node) {
     // without hovering, where the firmware version would be.
     setToolTip(node.empty() ? QString() : AccessDeniedTip(node));
     noAccess_->setText(node.empty() ? QString()
-                                    : QStringLiteral("No access to the mouse: this user may not "
-                                                     "open %1.\nHold the pointer over the window "
-                                                     "for how to grant it.")
+                                    : QCoreApplication::translate(
+                                          "CUpdaterDlg",
+                                          "No access to the mouse: this user may not open %1.\n"
+                                          "Hold the pointer over the window for how to grant it.")
                                           .arg(QString::fromStdString(node)));
     noAccess_->setVisible(!node.empty());
 }

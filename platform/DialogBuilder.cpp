@@ -4,6 +4,7 @@
 #include "res/DialogCaptions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -25,17 +26,12 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 namespace {
-
-bool IsAscii(std::string_view s) {
-    for (const char ch : s)
-        if (static_cast<unsigned char>(ch) > 0x7E) return false;
-    return true;
-}
 
 constexpr char16_t kFullWidthColon = 0xFF1A;
 
@@ -135,6 +131,18 @@ QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+bool HasFullWidthColon(const QString& s) { return s.contains(QChar(kFullWidthColon)); }
+
+// Whether the installed translation writes in a script beyond Latin, Greek and
+// Cyrillic, which the dialog face does not cover. A name every translation
+// translates stands for all texts.
+bool TranslationNeedsFallbackFonts() {
+    const QString sample = QCoreApplication::translate("Dialog", "Settings pages");
+    for (const QChar ch : sample)
+        if (ch.unicode() >= 0x0530) return true;
+    return false;
+}
+
 QRect ToPixels(const res::UnitRect& r, DialogBaseUnits base) {
     const Rect p = MapDialogRect({r.x, r.y, r.width, r.height}, base);
     return {p.x, p.y, p.width, p.height};
@@ -220,18 +228,19 @@ QComboBox* MakeCombo(QWidget* host, const res::ControlTemplate& c, bool editable
     QComboBox* combo = editable ? new DropDownCombo(host) : new QComboBox(host);
     // Typed text is no selection, never a new entry.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (std::string_view item : c.items) combo->addItem(Text(item));
+    for (std::string_view item : c.items) combo->addItem(TemplateText(item));
     return combo;
 }
 
 QWidget* MakeControl(QWidget* host, const res::ControlTemplate& c, const QRect& rect) {
-    const QString text = Text(c.text);
+    const QString text = TemplateText(c.text);
     switch (c.kind) {
     case res::ControlKind::GroupBox:
         PreloadGroupBoxFrame(host);
         return new QGroupBox(text, host);
     case res::ControlKind::Label: {
-        auto* label = IsAscii(c.text) ? new QLabel(text, host) : new MixedTextLabel(text, host);
+        auto* label = HasFullWidthColon(text) ? new MixedTextLabel(text, host)
+                                              : new QLabel(text, host);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(((c.style & res::kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignTop);
@@ -338,6 +347,9 @@ QFont DialogFont(const res::DialogTemplate& dialog) {
     // good part of the window's first paint; shaping would only kern, and
     // dialog text is not kerned.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+    // Chinese, Japanese and Korean texts need the glyphs of another font, and
+    // their scripts need shaping: then Qt merges and shapes as usual.
+    if (TranslationNeedsFallbackFonts()) font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
 
@@ -362,7 +374,7 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
         // A label's text is what a screen reader must read, a value included
         // ("V1.11"): a name would hide it.
         if (c.text.empty() && !c.accessibleName.empty() && c.kind != res::ControlKind::Label)
-            w->setAccessibleName(Text(c.accessibleName));
+            w->setAccessibleName(TemplateText(c.accessibleName));
         if (c.style & res::kHidden) w->hide();
         if (!(c.style & res::kTabStop) && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocusPolicy(Qt::ClickFocus);
@@ -373,6 +385,11 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
         QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
     }
     LinkCaptions(host, dialog, widgets);
+}
+
+QString TemplateText(std::string_view text) {
+    if (text.empty()) return {};
+    return QCoreApplication::translate("Dialog", std::string(text).c_str());
 }
 
 QString ControlObjectName(int id) {

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build make g++ pkg-config  # make: the plain `cmake -B build` generator
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk  # translations; CJK glyphs
   libhidapi-dev libudev-dev libfontconfig-dev
   umockdev libumockdev-dev
   libgtest-dev libgmock-dev libbenchmark-dev

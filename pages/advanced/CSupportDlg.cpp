@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -209,7 +210,8 @@ void CSupportDlg::ShowInvalidRow(std::size_t row) {
     if (reportingBadText_) return;
     const bool focused = edits_[row]->hasFocus();
     reportingBadText_ = true;
-    platform::ShowWarning(this, QStringLiteral("Enter an integer between 0 and 255."));
+    platform::ShowWarning(
+        this, QCoreApplication::translate("Dialog", "Enter an integer between 0 and 255."));
     reportingBadText_ = false;
     // The box took the focus from the edit, which normalises it. Platforms that
     // sent no focus-out for that (no window manager) get the same here, once.

@@ -1,6 +1,7 @@
 #include "pages/basic/CSensorDlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -174,7 +175,8 @@ bool CSensorDlg::ReadControls() {
             if (reportingBadText_) return false;
             const bool focused = edit->hasFocus();
             reportingBadText_ = true;
-            platform::ShowWarning(this, QStringLiteral("Enter a positive integer."));
+            platform::ShowWarning(
+                this, QCoreApplication::translate("Dialog", "Enter a positive integer."));
             reportingBadText_ = false;
             // The box took the focus from the edit: that is a commit, made once
             // here rather than by whichever focus events the platform sends.

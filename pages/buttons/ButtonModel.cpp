@@ -4,7 +4,19 @@
 #include <initializer_list>
 #include <utility>
 
+// Marks a text for lupdate; windows translate it through a TextTranslator, in
+// the context "Dialog" (action names) or "Keys" (key names). The model itself
+// speaks English, which is also what files and the command line use.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace {
+
+std::string Translated(std::string_view text, const TextTranslator& translate) {
+    if (text.empty()) return {};
+    return translate ? translate(text) : std::string(text);
+}
 
 struct Choice {
     int commandId;
@@ -24,26 +36,30 @@ constexpr std::uint8_t kMediaKey = 32;
 constexpr std::uint8_t kDisabled = 255;
 
 constexpr std::array<Choice, 19> kChoices = {{
-    {command::kLeftClick, "LEFT CLICK", {kMouseButton, 1, 0, 0}, true},
-    {command::kRightClick, "RIGHT CLICK", {kMouseButton, 2, 0, 0}, true},
-    {command::kMiddleClick, "MIDDLE CLICK", {kMouseButton, 4, 0, 0}, true},
-    {command::kForward, "FORWARD", {kMouseButton, 16, 0, 0}, true},
-    {command::kBack, "BACK", {kMouseButton, 8, 0, 0}, true},
-    {command::kScrollUp, "SCROLL UP", {kWheelStep, 1, 0, 0}, true},
-    {command::kScrollDown, "SCROLL DOWN", {kWheelStep, 255, 0, 0}, true},
-    {command::kPlayPause, "PLAY/PAUSE", {kMediaKey, 0xCD, 0, 0}, true},
-    {command::kNext, "NEXT", {kMediaKey, 0xB5, 0, 0}, true},
-    {command::kPrevious, "PREVIOUS", {kMediaKey, 0xB6, 0, 0}, true},
-    {command::kMute, "MUTE", {kMediaKey, 0xE2, 0, 0}, true},
-    {command::kVolumeUp, "VOLUME UP", {kMediaKey, 0xE9, 0, 0}, true},
-    {command::kVolumeDown, "VOLUME DOWN", {kMediaKey, 0xEA, 0, 0}, true},
+    {command::kLeftClick, QT_TRANSLATE_NOOP("Dialog", "LEFT CLICK"), {kMouseButton, 1, 0, 0}, true},
+    {command::kRightClick, QT_TRANSLATE_NOOP("Dialog", "RIGHT CLICK"),
+      {kMouseButton, 2, 0, 0}, true},
+    {command::kMiddleClick, QT_TRANSLATE_NOOP("Dialog", "MIDDLE CLICK"),
+      {kMouseButton, 4, 0, 0}, true},
+    {command::kForward, QT_TRANSLATE_NOOP("Dialog", "FORWARD"), {kMouseButton, 16, 0, 0}, true},
+    {command::kBack, QT_TRANSLATE_NOOP("Dialog", "BACK"), {kMouseButton, 8, 0, 0}, true},
+    {command::kScrollUp, QT_TRANSLATE_NOOP("Dialog", "SCROLL UP"), {kWheelStep, 1, 0, 0}, true},
+    {command::kScrollDown, QT_TRANSLATE_NOOP("Dialog", "SCROLL DOWN"),
+      {kWheelStep, 255, 0, 0}, true},
+    {command::kPlayPause, QT_TRANSLATE_NOOP("Dialog", "PLAY/PAUSE"), {kMediaKey, 0xCD, 0, 0}, true},
+    {command::kNext, QT_TRANSLATE_NOOP("Dialog", "NEXT"), {kMediaKey, 0xB5, 0, 0}, true},
+    {command::kPrevious, QT_TRANSLATE_NOOP("Dialog", "PREVIOUS"), {kMediaKey, 0xB6, 0, 0}, true},
+    {command::kMute, QT_TRANSLATE_NOOP("Dialog", "MUTE"), {kMediaKey, 0xE2, 0, 0}, true},
+    {command::kVolumeUp, QT_TRANSLATE_NOOP("Dialog", "VOLUME UP"), {kMediaKey, 0xE9, 0, 0}, true},
+    {command::kVolumeDown, QT_TRANSLATE_NOOP("Dialog", "VOLUME DOWN"),
+      {kMediaKey, 0xEA, 0, 0}, true},
     // Consumer usages 0x0196 and 0x0194, low byte in the code, high in param 1.
-    {command::kBrowser, "BROWSER", {kAppLaunch, 0x96, 1, 0}, true},
-    {command::kExplorer, "EXPLORER", {kAppLaunch, 0x94, 1, 0}, true},
-    {command::kKeyboardKey, "KEYBOARD KEY", {}, false},
-    {command::kCpiLoop, "CPI LOOP", {kCpiLoop, 0xF1, 0, 0}, true},
-    {command::kFixedCpi, "FIXED CPI", {}, false},
-    {command::kDisable, "DISABLE", {kDisabled, 0, 0, 0}, true},
+    {command::kBrowser, QT_TRANSLATE_NOOP("Dialog", "BROWSER"), {kAppLaunch, 0x96, 1, 0}, true},
+    {command::kExplorer, QT_TRANSLATE_NOOP("Dialog", "EXPLORER"), {kAppLaunch, 0x94, 1, 0}, true},
+    {command::kKeyboardKey, QT_TRANSLATE_NOOP("Dialog", "KEYBOARD KEY"), {}, false},
+    {command::kCpiLoop, QT_TRANSLATE_NOOP("Dialog", "CPI LOOP"), {kCpiLoop, 0xF1, 0, 0}, true},
+    {command::kFixedCpi, QT_TRANSLATE_NOOP("Dialog", "FIXED CPI"), {}, false},
+    {command::kDisable, QT_TRANSLATE_NOOP("Dialog", "DISABLE"), {kDisabled, 0, 0, 0}, true},
 }};
 
 const Choice* FindChoice(int commandId) {
@@ -117,28 +133,50 @@ struct KeyNameEntry {
     std::string_view name;
 };
 constexpr std::array<KeyNameEntry, 59> kSingleKeyNames = {{
-    {0x01, "Left Button"}, {0x02, "Right Button"}, {0x04, "Middle Button"}, {0x08, "Back"},
-    {0x09, "Tab"}, {0x0C, "Clear"}, {0x0D, "Enter"}, {0x13, "Pause"}, {0x14, "Caps Lock"},
-    {0x1B, "Esc"}, {0x20, "Space"}, {0x21, "Page Up"}, {0x22, "Page Down"}, {0x23, "End"},
-    {0x24, "Home"}, {0x25, "Left Arrow"}, {0x26, "Up Arrow "}, {0x27, "Right Arrow"},
-    {0x28, "Down Arrow"}, {0x29, "Select"}, {0x2A, "Print"}, {0x2B, "Execute"},
-    {0x2C, "Print Screen"}, {0x2D, "Ins"}, {0x2E, "Del"}, {0x2F, "Help"},
-    {0x5B, "Left Window"}, {0x5C, "Right Window"}, {0x5D, "Application"}, {0x6A, "*"},
-    {0x6B, "+"}, {0x6D, "-"}, {0x6E, "."}, {0x6F, "/"}, {0x90, "Num Lock"},
-    {0x91, "Scroll Lock"}, {0xA0, "Left Shift"}, {0xA1, "Right Shift"},
-    {0xA2, "Left Control"}, {0xA3, "Right Control"}, {0xA4, "Left Alt"}, {0xA5, "Right Alt"},
-    {0xA6, "Browser Back"}, {0xA7, "Browser Forward"}, {0xA8, "Browser Refresh"},
-    {0xAE, "Volume Down"}, {0xAF, "Volume Up "}, {0xBA, ";"}, {0xBB, "+"}, {0xBC, ","},
-    {0xBD, "-"}, {0xBE, "."}, {0xBF, "/"}, {0xC0, "`"}, {0xDB, "["}, {0xDC, "\\"},
-    {0xDD, "]"}, {0xDE, "'"}, {0xFF, "Fn"},
+    {0x01, QT_TRANSLATE_NOOP("Keys", "Left Button")},
+    {0x02, QT_TRANSLATE_NOOP("Keys", "Right Button")},
+    {0x04, QT_TRANSLATE_NOOP("Keys", "Middle Button")}, {0x08, QT_TRANSLATE_NOOP("Keys", "Back")},
+    {0x09, QT_TRANSLATE_NOOP("Keys", "Tab")}, {0x0C, QT_TRANSLATE_NOOP("Keys", "Clear")},
+    {0x0D, QT_TRANSLATE_NOOP("Keys", "Enter")}, {0x13, QT_TRANSLATE_NOOP("Keys", "Pause")},
+    {0x14, QT_TRANSLATE_NOOP("Keys", "Caps Lock")}, {0x1B, QT_TRANSLATE_NOOP("Keys", "Esc")},
+    {0x20, QT_TRANSLATE_NOOP("Keys", "Space")}, {0x21, QT_TRANSLATE_NOOP("Keys", "Page Up")},
+    {0x22, QT_TRANSLATE_NOOP("Keys", "Page Down")}, {0x23, QT_TRANSLATE_NOOP("Keys", "End")},
+    {0x24, QT_TRANSLATE_NOOP("Keys", "Home")}, {0x25, QT_TRANSLATE_NOOP("Keys", "Left Arrow")},
+    {0x26, QT_TRANSLATE_NOOP("Keys", "Up Arrow ")},
+    {0x27, QT_TRANSLATE_NOOP("Keys", "Right Arrow")},
+    {0x28, QT_TRANSLATE_NOOP("Keys", "Down Arrow")}, {0x29, QT_TRANSLATE_NOOP("Keys", "Select")},
+    {0x2A, QT_TRANSLATE_NOOP("Keys", "Print")}, {0x2B, QT_TRANSLATE_NOOP("Keys", "Execute")},
+    {0x2C, QT_TRANSLATE_NOOP("Keys", "Print Screen")}, {0x2D, QT_TRANSLATE_NOOP("Keys", "Ins")},
+    {0x2E, QT_TRANSLATE_NOOP("Keys", "Del")}, {0x2F, QT_TRANSLATE_NOOP("Keys", "Help")},
+    {0x5B, QT_TRANSLATE_NOOP("Keys", "Left Window")},
+    {0x5C, QT_TRANSLATE_NOOP("Keys", "Right Window")},
+    {0x5D, QT_TRANSLATE_NOOP("Keys", "Application")}, {0x6A, "*"}, {0x6B, "+"}, {0x6D, "-"},
+    {0x6E, "."}, {0x6F, "/"}, {0x90, QT_TRANSLATE_NOOP("Keys", "Num Lock")},
+    {0x91, QT_TRANSLATE_NOOP("Keys", "Scroll Lock")},
+    {0xA0, QT_TRANSLATE_NOOP("Keys", "Left Shift")},
+    {0xA1, QT_TRANSLATE_NOOP("Keys", "Right Shift")},
+    {0xA2, QT_TRANSLATE_NOOP("Keys", "Left Control")},
+    {0xA3, QT_TRANSLATE_NOOP("Keys", "Right Control")},
+    {0xA4, QT_TRANSLATE_NOOP("Keys", "Left Alt")}, {0xA5, QT_TRANSLATE_NOOP("Keys", "Right Alt")},
+    {0xA6, QT_TRANSLATE_NOOP("Keys", "Browser Back")},
+    {0xA7, QT_TRANSLATE_NOOP("Keys", "Browser Forward")},
+    {0xA8, QT_TRANSLATE_NOOP("Keys", "Browser Refresh")},
+    {0xAE, QT_TRANSLATE_NOOP("Keys", "Volume Down")},
+    {0xAF, QT_TRANSLATE_NOOP("Keys", "Volume Up ")}, {0xBA, ";"}, {0xBB, "+"}, {0xBC, ","},
+    {0xBD, "-"}, {0xBE, "."}, {0xBF, "/"}, {0xC0, "`"}, {0xDB, "["}, {0xDC, "\\"}, {0xDD, "]"},
+    {0xDE, "'"}, {0xFF, QT_TRANSLATE_NOOP("Keys", "Fn")},
 }};
 
 // Names of the keys beyond the US keyboard, for desktops whose layout cannot be
 // read; keypad Enter shares Enter's name as the keypad digits share theirs.
 constexpr std::array<KeyNameEntry, 15> kExtraKeyNames = {{
-    {0xE2, "<"}, {0x0E, "Enter"}, {0x92, "="}, {0xC2, ","}, {0xC1, "Intl 1"},
-    {0xF2, "Intl 2"}, {0xE9, "Intl 3"}, {0x1C, "Intl 4"}, {0x1D, "Intl 5"}, {0xEA, "Intl 6"},
-    {0x15, "Lang 1"}, {0x19, "Lang 2"}, {0xF1, "Lang 3"}, {0xEB, "Lang 4"}, {0xF3, "Lang 5"},
+    {0xE2, "<"}, {0x0E, QT_TRANSLATE_NOOP("Keys", "Enter")}, {0x92, "="}, {0xC2, ","},
+    {0xC1, QT_TRANSLATE_NOOP("Keys", "Intl 1")}, {0xF2, QT_TRANSLATE_NOOP("Keys", "Intl 2")},
+    {0xE9, QT_TRANSLATE_NOOP("Keys", "Intl 3")}, {0x1C, QT_TRANSLATE_NOOP("Keys", "Intl 4")},
+    {0x1D, QT_TRANSLATE_NOOP("Keys", "Intl 5")}, {0xEA, QT_TRANSLATE_NOOP("Keys", "Intl 6")},
+    {0x15, QT_TRANSLATE_NOOP("Keys", "Lang 1")}, {0x19, QT_TRANSLATE_NOOP("Keys", "Lang 2")},
+    {0xF1, QT_TRANSLATE_NOOP("Keys", "Lang 3")}, {0xEB, QT_TRANSLATE_NOOP("Keys", "Lang 4")},
+    {0xF3, QT_TRANSLATE_NOOP("Keys", "Lang 5")},
 }};
 
 constexpr std::array<std::string_view, 10> kDigitNames = {"0", "1", "2", "3", "4",
@@ -174,10 +212,10 @@ std::string_view KeyboardPrefix(std::uint8_t bits, std::uint16_t key) {
         std::string_view prefix;
     };
     static constexpr std::array<Rule, 4> kRules = {{
-        {kModShift, 0xA0, 0xA1, "Shift+"},
-        {kModCtrl, 0xA2, 0xA3, "Ctrl+"},
-        {kModWin, 0x5B, 0x5C, "Win+"},
-        {kModAlt, 0xA4, 0xA5, "Alt+"},
+        {kModShift, 0xA0, 0xA1, QT_TRANSLATE_NOOP("Keys", "Shift+")},
+        {kModCtrl, 0xA2, 0xA3, QT_TRANSLATE_NOOP("Keys", "Ctrl+")},
+        {kModWin, 0x5B, 0x5C, QT_TRANSLATE_NOOP("Keys", "Win+")},
+        {kModAlt, 0xA4, 0xA5, QT_TRANSLATE_NOOP("Keys", "Alt+")},
     }};
     for (const Rule& r : kRules) {
         if (bits & r.bit) return (key == r.leftKey || key == r.rightKey) ? "" : r.prefix;
@@ -219,7 +257,8 @@ std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y) {
     return "X: " + std::to_string(x) + ", Y: " + std::to_string(y);
 }
 
-std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf) {
+std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf,
+                         const TextTranslator& translate) {
     // Letters, digits, punctuation, the ISO key and the international keys
     // that type characters: their labels change with the layout.
     const bool typesCharacter = InRange(usage, 0x04, 0x27) || InRange(usage, 0x2D, 0x38) ||
@@ -227,14 +266,16 @@ std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf) {
     if (typesCharacter && labelOf) {
         if (std::string label = labelOf(KeyPositionOfUsage(usage)); !label.empty()) return label;
     }
-    return std::string(KeyName(UsageToKey(usage)));
+    return Translated(KeyName(UsageToKey(usage)), translate);
 }
 
-std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf) {
-    const auto named = [](std::initializer_list<std::pair<unsigned, std::string_view>> names,
-                          unsigned code) -> std::optional<std::string> {
+std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf,
+                                       const TextTranslator& translate) {
+    const auto named = [&translate](
+                           std::initializer_list<std::pair<unsigned, std::string_view>> names,
+                           unsigned code) -> std::optional<std::string> {
         for (const auto& [value, text] : names)
-            if (value == code) return std::string(text);
+            if (value == code) return Translated(text, translate);
         return std::nullopt;
     };
     switch (entry.actionType) {
@@ -246,8 +287,8 @@ std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabell
         return named({{1, "SCROLL UP"}, {255, "SCROLL DOWN"}}, entry.actionCode);
     case kKeyboardKey: {
         const std::uint16_t key = UsageToKey(entry.actionParam1);
-        return std::string(KeyboardPrefix(entry.actionCode, key)) +
-               ShownKeyName(entry.actionParam1, labelOf);
+        return Translated(KeyboardPrefix(entry.actionCode, key), translate) +
+               ShownKeyName(entry.actionParam1, labelOf, translate);
     }
     case kCpiLoop:
         return named({{0xF1, "CPI LOOP"}}, entry.actionCode);
@@ -260,7 +301,7 @@ std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabell
                       {0xE9, "VOLUME UP"}, {0xEA, "VOLUME DOWN"}},
                      entry.actionCode);
     case kDisabled:
-        return std::string("DISABLE");
+        return Translated("DISABLE", translate);
     default:
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "pages/buttons/ButtonModel.h"
+#include "pages/buttons/ShownNames.h"
 #include "platform/DialogBuilder.h"
 #include "platform/KeyTranslation.h"
 #include "res/DialogTemplates.h"
@@ -34,7 +35,7 @@ CKeyboard::CKeyboard(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     platform::BuildControls(this, t);
     setFixedSize(platform::DialogSizePixels(t));
-    setWindowTitle(QString::fromUtf8(t.caption.data(), qsizetype(t.caption.size())));
+    setWindowTitle(platform::TemplateText(t.caption));
     keyName_ = Control<QLabel>(this, kKeyNameLabel);
     shift_ = Control<QCheckBox>(this, kShiftCheck);
     ctrl_ = Control<QCheckBox>(this, kCtrlCheck);
@@ -136,9 +137,8 @@ bool CKeyboard::OnKeyRelease(std::uint16_t usage, bool autoRepeat) {
 void CKeyboard::Capture(std::uint16_t usage) {
     captured_ = true;
     capturedKey = UsageToKey(usage);
-    const QString text = Text(ShownKeyName(usage, [this](std::uint16_t code) {
-        return layout_.Label(code);
-    }));
+    const QString text = Text(ShownKeyName(
+        usage, [this](std::uint16_t code) { return layout_.Label(code); }, ShownName));
     keyName_->setText(text);
     // A screen reader reads the label as the dialog's text and the focused
     // OK's description, so the captured key is heard wherever the focus is.
@@ -153,16 +153,16 @@ void CKeyboard::OnOK() {
         std::uint8_t bit;
     };
     const Box boxes[] = {
-        {shift_, "Shift+", kModShift},
-        {ctrl_, "CTRL+", kModCtrl},
-        {win_, "Win+", kModWin},
-        {alt_, "Alt+", kModAlt},
+        {shift_, QT_TRANSLATE_NOOP("Keys", "Shift+"), kModShift},
+        {ctrl_, QT_TRANSLATE_NOOP("Keys", "CTRL+"), kModCtrl},
+        {win_, QT_TRANSLATE_NOOP("Keys", "Win+"), kModWin},
+        {alt_, QT_TRANSLATE_NOOP("Keys", "Alt+"), kModAlt},
     };
     QString prefix;
     std::uint8_t bits = 0;
     for (const Box& b : boxes) {
         if (!b.box->isChecked()) continue;
-        prefix += QLatin1String(b.prefix);
+        prefix += QCoreApplication::translate("Keys", b.prefix);
         bits = static_cast<std::uint8_t>(bits | b.bit);
     }
     resultText = prefix + keyName_->text();
