@@ -161,8 +161,9 @@ bool CFixedCPI::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // Neither the bad-number box nor the edit's context menu commits.
-        if (!reportingBadText_ &&
+        // Neither the bad-number box nor the edit's context menu commits, nor
+        // a focus that code takes.
+        if (!reportingBadText_ && !platform::CodeIsChanging() &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             CommitFixedCpiEdit(axis, Trigger::Focus);
         break;
