@@ -5,15 +5,15 @@
     <name>CMouseSet</name>
     <message>
         <source>MOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOURIS</translation>
     </message>
     <message>
         <source>CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MÉDIAS</translation>
     </message>
 </context>
 <context>
@@ -21,787 +21,795 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’accès à la souris.
+Elle est branchée, mais cet utilisateur ne peut pas ouvrir %1.</translation>
     </message>
     <message>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle udev qui donne l’accès est installée
+(%1)&#xa0;:
+débranchez la souris et rebranchez-la.</translation>
     </message>
     <message>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez la règle udev qui donne l’accès, puis débranchez
+la souris et rebranchez-la&#xa0;:
+    sudo cp %1 /etc/udev/rules.d/</translation>
     </message>
     <message>
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez la règle udev %1 fournie avec
+l’outil dans /etc/udev/rules.d/, puis débranchez la souris
+et rebranchez-la.</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle donne l’accès à l’utilisateur connecté sur cet ordinateur.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de RegisterDeviceNotification&#xa0;!</translation>
     </message>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’accès à la souris&#xa0;: cet utilisateur ne peut pas ouvrir %1.
+Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
 </context>
 <context>
     <name>DemoControl</name>
     <message>
         <source>Virtual mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris virtuelle</translation>
     </message>
     <message>
         <source>Unplug</source>
-        <translation type="unfinished"></translation>
+        <translation>Débrancher</translation>
     </message>
     <message>
         <source>Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>Brancher</translation>
     </message>
     <message>
         <source>USB:</source>
-        <translation type="unfinished"></translation>
+        <translation>USB&#xa0;:</translation>
     </message>
     <message>
         <source>Busy replies</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses «&#xa0;occupé&#xa0;»</translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre occupé</translation>
     </message>
     <message>
         <source>Next replies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaines réponses&#xa0;:</translation>
     </message>
     <message>
         <source>Next reply status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la prochaine réponse</translation>
     </message>
     <message>
         <source>Queue status</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre l’état en file</translation>
     </message>
     <message>
         <source>Next reply status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la prochaine réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>stall (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>blocage (réessayé)</translation>
     </message>
     <message>
         <source>time-out (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>délai dépassé (réessayé)</translation>
     </message>
     <message>
         <source>gone (not retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>disparue (non réessayé)</translation>
     </message>
     <message>
         <source>Fail next send</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire échouer le prochain envoi</translation>
     </message>
     <message>
         <source>Fail next read</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire échouer la prochaine lecture</translation>
     </message>
     <message>
         <source>Failures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échecs&#xa0;:</translation>
     </message>
     <message>
         <source>Polling rate notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis de taux d’interrogation</translation>
     </message>
     <message>
         <source>Send notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer l’avis</translation>
     </message>
     <message>
         <source>Polling rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d’interrogation&#xa0;:</translation>
     </message>
     <message>
         <source>Stored block (bytes 0-111):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc enregistré (octets 0–111)&#xa0;:</translation>
     </message>
     <message>
         <source>Stored block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc enregistré</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de base</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages avancés</translation>
     </message>
     <message>
         <source>Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribution des boutons</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un entier entre 0 et 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un entier positif.</translation>
     </message>
     <message>
         <source>LEFT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>CLIC GAUCHE</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>CLIC DROIT</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>CLIC MILIEU</translation>
     </message>
     <message>
         <source>FORWARD</source>
-        <translation type="unfinished"></translation>
+        <translation>SUIVANT</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÉCÉDENT</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFILER HAUT</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFILER BAS</translation>
     </message>
     <message>
         <source>PLAY/PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>LECTURE/PAUSE</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>PISTE SUIVANTE</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation type="unfinished"></translation>
+        <translation>PISTE PRÉCÉDENTE</translation>
     </message>
     <message>
         <source>MUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOURDINE</translation>
     </message>
     <message>
         <source>VOLUME UP</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLUME +</translation>
     </message>
     <message>
         <source>VOLUME DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLUME −</translation>
     </message>
     <message>
         <source>BROWSER</source>
-        <translation type="unfinished"></translation>
+        <translation>NAVIGATEUR</translation>
     </message>
     <message>
         <source>EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>EXPLORATEUR</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUCHE DU CLAVIER</translation>
     </message>
     <message>
         <source>CPI LOOP</source>
-        <translation type="unfinished"></translation>
+        <translation>BOUCLE CPI</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI FIXE</translation>
     </message>
     <message>
         <source>DISABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVER</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton droit</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton du milieu</translation>
     </message>
     <message>
         <source>Forward Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton suivant</translation>
     </message>
     <message>
         <source>Back Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton précédent</translation>
     </message>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette haut</translation>
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette bas</translation>
     </message>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages de réglages</translation>
     </message>
     <message>
         <source>Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil de configuration Quillex Brevin 8k Cinderlake Limited Edition</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du firmware&#xa0;:</translation>
     </message>
     <message>
         <source>Software Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel&#xa0;:</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d’usine</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLIQUER</translation>
     </message>
     <message>
         <source>CPI Levels：</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux CPI&#xa0;:</translation>
     </message>
     <message>
         <source>CPI Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux CPI</translation>
     </message>
     <message>
         <source>CPI 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1</translation>
     </message>
     <message>
         <source>CPI 1 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, valeur X</translation>
     </message>
     <message>
         <source>CPI 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2</translation>
     </message>
     <message>
         <source>CPI 2 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, valeur X</translation>
     </message>
     <message>
         <source>CPI 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3</translation>
     </message>
     <message>
         <source>CPI 3 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, valeur X</translation>
     </message>
     <message>
         <source>CPI 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4</translation>
     </message>
     <message>
         <source>CPI 4 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, valeur X</translation>
     </message>
     <message>
         <source>CPI 1 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, curseur X</translation>
     </message>
     <message>
         <source>CPI 2 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, curseur X</translation>
     </message>
     <message>
         <source>CPI 3 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, curseur X</translation>
     </message>
     <message>
         <source>CPI 4 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, curseur X</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les réglages CPI</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages X/Y</translation>
     </message>
     <message>
         <source>LOD</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD</translation>
     </message>
     <message>
         <source>LOD:</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD&#xa0;:</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle Snapping</translation>
     </message>
     <message>
         <source>Ripple Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple Control</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X&#xa0;:</translation>
     </message>
     <message>
         <source>CPI 1 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, valeur Y</translation>
     </message>
     <message>
         <source>CPI 1 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, curseur Y</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y&#xa0;:</translation>
     </message>
     <message>
         <source>CPI 2 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, curseur Y</translation>
     </message>
     <message>
         <source>CPI 2 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, valeur Y</translation>
     </message>
     <message>
         <source>CPI 3 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, curseur Y</translation>
     </message>
     <message>
         <source>CPI 3 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, valeur Y</translation>
     </message>
     <message>
         <source>CPI 4 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, curseur Y</translation>
     </message>
     <message>
         <source>CPI 4 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, valeur Y</translation>
     </message>
     <message>
         <source>Surface Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage de surface</translation>
     </message>
     <message>
         <source>CPI 1 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, couleur</translation>
     </message>
     <message>
         <source>CPI 2 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, couleur</translation>
     </message>
     <message>
         <source>CPI 3 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, couleur</translation>
     </message>
     <message>
         <source>CPI 4 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, couleur</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <source>Zelo Speed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Speed Mode</translation>
     </message>
     <message>
         <source>Zelo Safe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Safe Mode</translation>
     </message>
     <message>
         <source>Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Polling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d’interrogation</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton gauche, valeur</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton gauche</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton droit, valeur</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton droit</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton du milieu, valeur</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton du milieu</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton suivant, valeur</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton suivant</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton précédent, valeur</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre multiclic bouton précédent</translation>
     </message>
     <message>
         <source>SPDT:</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT&#xa0;:</translation>
     </message>
     <message>
         <source>Left Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT bouton gauche</translation>
     </message>
     <message>
         <source>Right Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT bouton droit</translation>
     </message>
     <message>
         <source>Slamclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre Slamclick</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode verre</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode gaucher</translation>
     </message>
     <message>
         <source>X value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur X</translation>
     </message>
     <message>
         <source>X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur X</translation>
     </message>
     <message>
         <source>Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur Y</translation>
     </message>
     <message>
         <source>Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur Y</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur une touche&#xa0;:</translation>
     </message>
     <message>
         <source>SHIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <source>CTRL</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL</translation>
     </message>
     <message>
         <source>WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN</translation>
     </message>
     <message>
         <source>ALT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton gauche</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton droit</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton du milieu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Maj</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page préc.</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suiv.</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche gauche</translation>
     </message>
     <message>
         <source>Up Arrow </source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche haut </translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche droite</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche bas</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter</translation>
     </message>
     <message>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impr. écran</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Inser</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Left Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows gauche</translation>
     </message>
     <message>
         <source>Right Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows droite</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contextuel</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Num</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt défil</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj gauche</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj droite</translation>
     </message>
     <message>
         <source>Left Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl gauche</translation>
     </message>
     <message>
         <source>Right Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl droite</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Gr</translation>
     </message>
     <message>
         <source>Browser Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur précédent</translation>
     </message>
     <message>
         <source>Browser Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur suivant</translation>
     </message>
     <message>
         <source>Browser Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur actualiser</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume −</translation>
     </message>
     <message>
         <source>Volume Up </source>
-        <translation type="unfinished"></translation>
+        <translation>Volume + </translation>
     </message>
     <message>
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message>
         <source>Intl 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 1</translation>
     </message>
     <message>
         <source>Intl 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 2</translation>
     </message>
     <message>
         <source>Intl 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 3</translation>
     </message>
     <message>
         <source>Intl 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 4</translation>
     </message>
     <message>
         <source>Intl 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 5</translation>
     </message>
     <message>
         <source>Intl 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 6</translation>
     </message>
     <message>
         <source>Lang 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 1</translation>
     </message>
     <message>
         <source>Lang 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 2</translation>
     </message>
     <message>
         <source>Lang 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 3</translation>
     </message>
     <message>
         <source>Lang 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 4</translation>
     </message>
     <message>
         <source>Lang 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 5</translation>
     </message>
     <message>
         <source>Shift+</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+</translation>
     </message>
     <message>
         <source>Win+</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>CTRL+</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+</translation>
     </message>
 </context>
 </TS>

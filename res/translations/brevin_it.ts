@@ -5,15 +5,15 @@
     <name>CMouseSet</name>
     <message>
         <source>MOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>MOUSE</translation>
     </message>
     <message>
         <source>CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MULTIMEDIA</translation>
     </message>
 </context>
 <context>
@@ -21,787 +21,795 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun accesso al mouse.
+È collegato, ma questo utente non può aprire %1.</translation>
     </message>
     <message>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La regola udev che concede l’accesso è installata
+(%1):
+scollega il mouse e ricollegalo.</translation>
     </message>
     <message>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa la regola udev che concede l’accesso, poi scollega
+il mouse e ricollegalo:
+    sudo cp %1 /etc/udev/rules.d/</translation>
     </message>
     <message>
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la regola udev %1 fornita con
+lo strumento in /etc/udev/rules.d/, poi scollega il mouse
+e ricollegalo.</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La regola concede l’accesso all’utente connesso a questo computer.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>RegisterDeviceNotification non riuscita!</translation>
     </message>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun accesso al mouse: questo utente non può aprire %1.
+Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
 </context>
 <context>
     <name>DemoControl</name>
     <message>
         <source>Virtual mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse virtuale</translation>
     </message>
     <message>
         <source>Unplug</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega</translation>
     </message>
     <message>
         <source>Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega</translation>
     </message>
     <message>
         <source>USB:</source>
-        <translation type="unfinished"></translation>
+        <translation>USB:</translation>
     </message>
     <message>
         <source>Busy replies</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposte «occupato»</translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi occupato</translation>
     </message>
     <message>
         <source>Next replies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossime risposte:</translation>
     </message>
     <message>
         <source>Next reply status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della prossima risposta</translation>
     </message>
     <message>
         <source>Queue status</source>
-        <translation type="unfinished"></translation>
+        <translation>Accoda stato</translation>
     </message>
     <message>
         <source>Next reply status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della prossima risposta:</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>stall (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>stallo (ritentato)</translation>
     </message>
     <message>
         <source>time-out (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>timeout (ritentato)</translation>
     </message>
     <message>
         <source>gone (not retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>scollegato (non ritentato)</translation>
     </message>
     <message>
         <source>Fail next send</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai fallire il prossimo invio</translation>
     </message>
     <message>
         <source>Fail next read</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai fallire la prossima lettura</translation>
     </message>
     <message>
         <source>Failures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori:</translation>
     </message>
     <message>
         <source>Polling rate notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso di frequenza di polling</translation>
     </message>
     <message>
         <source>Send notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia avviso</translation>
     </message>
     <message>
         <source>Polling rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di polling:</translation>
     </message>
     <message>
         <source>Stored block (bytes 0-111):</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco salvato (byte 0–111):</translation>
     </message>
     <message>
         <source>Stored block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco salvato</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di base</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnazione tasti</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un numero intero tra 0 e 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un numero intero positivo.</translation>
     </message>
     <message>
         <source>LEFT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>CLIC SINISTRO</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>CLIC DESTRO</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>CLIC CENTRALE</translation>
     </message>
     <message>
         <source>FORWARD</source>
-        <translation type="unfinished"></translation>
+        <translation>AVANTI</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>INDIETRO</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORRI SU</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORRI GIÙ</translation>
     </message>
     <message>
         <source>PLAY/PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>RIPRODUCI/PAUSA</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>SUCCESSIVO</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation type="unfinished"></translation>
+        <translation>PRECEDENTE</translation>
     </message>
     <message>
         <source>MUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>MUTO</translation>
     </message>
     <message>
         <source>VOLUME UP</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLUME SU</translation>
     </message>
     <message>
         <source>VOLUME DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>VOLUME GIÙ</translation>
     </message>
     <message>
         <source>BROWSER</source>
-        <translation type="unfinished"></translation>
+        <translation>BROWSER</translation>
     </message>
     <message>
         <source>EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPLORA FILE</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>TASTO DELLA TASTIERA</translation>
     </message>
     <message>
         <source>CPI LOOP</source>
-        <translation type="unfinished"></translation>
+        <translation>CICLO CPI</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI FISSO</translation>
     </message>
     <message>
         <source>DISABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>DISATTIVA</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto destro</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto centrale</translation>
     </message>
     <message>
         <source>Forward Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto avanti</translation>
     </message>
     <message>
         <source>Back Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto indietro</translation>
     </message>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotella su</translation>
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotella giù</translation>
     </message>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto sinistro</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine delle impostazioni</translation>
     </message>
     <message>
         <source>Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di configurazione Quillex Brevin 8k Cinderlake Limited Edition</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware:</translation>
     </message>
     <message>
         <source>Software Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione software:</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICA</translation>
     </message>
     <message>
         <source>CPI Levels：</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli CPI:</translation>
     </message>
     <message>
         <source>CPI Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli CPI</translation>
     </message>
     <message>
         <source>CPI 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1</translation>
     </message>
     <message>
         <source>CPI 1 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, valore X</translation>
     </message>
     <message>
         <source>CPI 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2</translation>
     </message>
     <message>
         <source>CPI 2 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, valore X</translation>
     </message>
     <message>
         <source>CPI 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3</translation>
     </message>
     <message>
         <source>CPI 3 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, valore X</translation>
     </message>
     <message>
         <source>CPI 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4</translation>
     </message>
     <message>
         <source>CPI 4 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, valore X</translation>
     </message>
     <message>
         <source>CPI 1 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, cursore X</translation>
     </message>
     <message>
         <source>CPI 2 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, cursore X</translation>
     </message>
     <message>
         <source>CPI 3 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, cursore X</translation>
     </message>
     <message>
         <source>CPI 4 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, cursore X</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica impostazioni CPI</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni X/Y</translation>
     </message>
     <message>
         <source>LOD</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD</translation>
     </message>
     <message>
         <source>LOD:</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD:</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle Snapping</translation>
     </message>
     <message>
         <source>Ripple Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple Control</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>CPI 1 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, valore Y</translation>
     </message>
     <message>
         <source>CPI 1 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, cursore Y</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>CPI 2 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, cursore Y</translation>
     </message>
     <message>
         <source>CPI 2 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, valore Y</translation>
     </message>
     <message>
         <source>CPI 3 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, cursore Y</translation>
     </message>
     <message>
         <source>CPI 3 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, valore Y</translation>
     </message>
     <message>
         <source>CPI 4 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, cursore Y</translation>
     </message>
     <message>
         <source>CPI 4 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, valore Y</translation>
     </message>
     <message>
         <source>Surface Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione superficie</translation>
     </message>
     <message>
         <source>CPI 1 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, colore</translation>
     </message>
     <message>
         <source>CPI 2 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, colore</translation>
     </message>
     <message>
         <source>CPI 3 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, colore</translation>
     </message>
     <message>
         <source>CPI 4 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, colore</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>DISATTIVO</translation>
     </message>
     <message>
         <source>Zelo Speed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Speed Mode</translation>
     </message>
     <message>
         <source>Zelo Safe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Safe Mode</translation>
     </message>
     <message>
         <source>Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Polling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto sinistro, valore</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto sinistro</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto destro, valore</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto destro</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto centrale, valore</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto centrale</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto avanti, valore</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto avanti</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto indietro, valore</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro multiclic tasto indietro</translation>
     </message>
     <message>
         <source>SPDT:</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT:</translation>
     </message>
     <message>
         <source>Left Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT tasto sinistro</translation>
     </message>
     <message>
         <source>Right Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT tasto destro</translation>
     </message>
     <message>
         <source>Slamclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro Slamclick</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità vetro</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità mancino</translation>
     </message>
     <message>
         <source>X value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore X</translation>
     </message>
     <message>
         <source>X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursore X</translation>
     </message>
     <message>
         <source>Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore Y</translation>
     </message>
     <message>
         <source>Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursore Y</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi un tasto:</translation>
     </message>
     <message>
         <source>SHIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIUSC</translation>
     </message>
     <message>
         <source>CTRL</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL</translation>
     </message>
     <message>
         <source>WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN</translation>
     </message>
     <message>
         <source>ALT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto sinistro</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto destro</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto centrale</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc Maiusc</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pag su</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pag giù</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia sinistra</translation>
     </message>
     <message>
         <source>Up Arrow </source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia su </translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia destra</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Freccia giù</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui</translation>
     </message>
     <message>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamp</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Canc</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Left Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows sinistro</translation>
     </message>
     <message>
         <source>Right Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows destro</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu contestuale</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc Num</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc Scorr</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc sinistro</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc destro</translation>
     </message>
     <message>
         <source>Left Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl sinistro</translation>
     </message>
     <message>
         <source>Right Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl destro</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt Gr</translation>
     </message>
     <message>
         <source>Browser Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser indietro</translation>
     </message>
     <message>
         <source>Browser Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser avanti</translation>
     </message>
     <message>
         <source>Browser Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser aggiorna</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume giù</translation>
     </message>
     <message>
         <source>Volume Up </source>
-        <translation type="unfinished"></translation>
+        <translation>Volume su </translation>
     </message>
     <message>
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message>
         <source>Intl 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 1</translation>
     </message>
     <message>
         <source>Intl 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 2</translation>
     </message>
     <message>
         <source>Intl 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 3</translation>
     </message>
     <message>
         <source>Intl 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 4</translation>
     </message>
     <message>
         <source>Intl 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 5</translation>
     </message>
     <message>
         <source>Intl 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 6</translation>
     </message>
     <message>
         <source>Lang 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 1</translation>
     </message>
     <message>
         <source>Lang 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 2</translation>
     </message>
     <message>
         <source>Lang 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 3</translation>
     </message>
     <message>
         <source>Lang 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 4</translation>
     </message>
     <message>
         <source>Lang 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 5</translation>
     </message>
     <message>
         <source>Shift+</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+</translation>
     </message>
     <message>
         <source>Win+</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>CTRL+</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+</translation>
     </message>
 </context>
 </TS>

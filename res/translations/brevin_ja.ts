@@ -5,15 +5,15 @@
     <name>CMouseSet</name>
     <message>
         <source>MOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア</translation>
     </message>
 </context>
 <context>
@@ -21,787 +21,795 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスにアクセスできません。
+接続されていますが、このユーザーは %1 を開けません。</translation>
     </message>
     <message>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスを許可する udev ルールはインストール済みです
+（%1）：
+マウスを抜いて、もう一度差し込んでください。</translation>
     </message>
     <message>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスを許可する udev ルールをインストールしてから、
+マウスを抜いて、もう一度差し込んでください：
+    sudo cp %1 /etc/udev/rules.d/</translation>
     </message>
     <message>
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールに付属の udev ルール %1 を
+/etc/udev/rules.d/ にコピーしてから、マウスを抜いて
+もう一度差し込んでください。</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>このルールは、このコンピューターにログインしているユーザーにアクセスを許可します。</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>RegisterDeviceNotification に失敗しました！</translation>
     </message>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスにアクセスできません：このユーザーは %1 を開けません。
+許可する方法は、ウィンドウにポインターを置くと表示されます。</translation>
     </message>
 </context>
 <context>
     <name>DemoControl</name>
     <message>
         <source>Virtual mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>仮想マウス</translation>
     </message>
     <message>
         <source>Unplug</source>
-        <translation type="unfinished"></translation>
+        <translation>抜く</translation>
     </message>
     <message>
         <source>Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>差し込む</translation>
     </message>
     <message>
         <source>USB:</source>
-        <translation type="unfinished"></translation>
+        <translation>USB：</translation>
     </message>
     <message>
         <source>Busy replies</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジー応答の回数</translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジーで応答</translation>
     </message>
     <message>
         <source>Next replies:</source>
-        <translation type="unfinished"></translation>
+        <translation>次の応答：</translation>
     </message>
     <message>
         <source>Next reply status</source>
-        <translation type="unfinished"></translation>
+        <translation>次の応答のステータス</translation>
     </message>
     <message>
         <source>Queue status</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスを予約</translation>
     </message>
     <message>
         <source>Next reply status:</source>
-        <translation type="unfinished"></translation>
+        <translation>次の応答のステータス：</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>stall (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>ストール（再試行あり）</translation>
     </message>
     <message>
         <source>time-out (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト（再試行あり）</translation>
     </message>
     <message>
         <source>gone (not retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>切断（再試行なし）</translation>
     </message>
     <message>
         <source>Fail next send</source>
-        <translation type="unfinished"></translation>
+        <translation>次の送信を失敗させる</translation>
     </message>
     <message>
         <source>Fail next read</source>
-        <translation type="unfinished"></translation>
+        <translation>次の読み取りを失敗させる</translation>
     </message>
     <message>
         <source>Failures:</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー：</translation>
     </message>
     <message>
         <source>Polling rate notice</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレートの通知</translation>
     </message>
     <message>
         <source>Send notice</source>
-        <translation type="unfinished"></translation>
+        <translation>通知を送信</translation>
     </message>
     <message>
         <source>Polling rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート：</translation>
     </message>
     <message>
         <source>Stored block (bytes 0-111):</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されたブロック（バイト 0–111）：</translation>
     </message>
     <message>
         <source>Stored block</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されたブロック</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>基本設定</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン割り当て</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>0 から 255 までの整数を入力してください。</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>正の整数を入力してください。</translation>
     </message>
     <message>
         <source>LEFT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>左クリック</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>右クリック</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>中クリック</translation>
     </message>
     <message>
         <source>FORWARD</source>
-        <translation type="unfinished"></translation>
+        <translation>進む</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
-        <translation type="unfinished"></translation>
+        <translation>上スクロール</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>下スクロール</translation>
     </message>
     <message>
         <source>PLAY/PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>再生/一時停止</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>次の曲</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation type="unfinished"></translation>
+        <translation>前の曲</translation>
     </message>
     <message>
         <source>MUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>VOLUME UP</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を上げる</translation>
     </message>
     <message>
         <source>VOLUME DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を下げる</translation>
     </message>
     <message>
         <source>BROWSER</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー</translation>
     </message>
     <message>
         <source>EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャー</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードのキー</translation>
     </message>
     <message>
         <source>CPI LOOP</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 切り替え</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>固定 CPI</translation>
     </message>
     <message>
         <source>DISABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>中ボタン</translation>
     </message>
     <message>
         <source>Forward Button</source>
-        <translation type="unfinished"></translation>
+        <translation>進むボタン</translation>
     </message>
     <message>
         <source>Back Button</source>
-        <translation type="unfinished"></translation>
+        <translation>戻るボタン</translation>
     </message>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイール上</translation>
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ホイール下</translation>
     </message>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ページ</translation>
     </message>
     <message>
         <source>Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillex Brevin 8k Cinderlake Limited Edition 設定ツール</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア：</translation>
     </message>
     <message>
         <source>Software Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア：</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>CPI Levels：</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 段階：</translation>
     </message>
     <message>
         <source>CPI Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 段階</translation>
     </message>
     <message>
         <source>CPI 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1</translation>
     </message>
     <message>
         <source>CPI 1 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 X の値</translation>
     </message>
     <message>
         <source>CPI 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2</translation>
     </message>
     <message>
         <source>CPI 2 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 X の値</translation>
     </message>
     <message>
         <source>CPI 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3</translation>
     </message>
     <message>
         <source>CPI 3 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 X の値</translation>
     </message>
     <message>
         <source>CPI 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4</translation>
     </message>
     <message>
         <source>CPI 4 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 X の値</translation>
     </message>
     <message>
         <source>CPI 1 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 X スライダー</translation>
     </message>
     <message>
         <source>CPI 2 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 X スライダー</translation>
     </message>
     <message>
         <source>CPI 3 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 X スライダー</translation>
     </message>
     <message>
         <source>CPI 4 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 X スライダー</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 設定を適用</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Y 個別</translation>
     </message>
     <message>
         <source>LOD</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD</translation>
     </message>
     <message>
         <source>LOD:</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD：</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>直線補正</translation>
     </message>
     <message>
         <source>Ripple Control</source>
-        <translation type="unfinished"></translation>
+        <translation>リップル制御</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>CPI 1 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 Y の値</translation>
     </message>
     <message>
         <source>CPI 1 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 Y スライダー</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>CPI 2 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 Y スライダー</translation>
     </message>
     <message>
         <source>CPI 2 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 Y の値</translation>
     </message>
     <message>
         <source>CPI 3 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 Y スライダー</translation>
     </message>
     <message>
         <source>CPI 3 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 Y の値</translation>
     </message>
     <message>
         <source>CPI 4 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 Y スライダー</translation>
     </message>
     <message>
         <source>CPI 4 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 Y の値</translation>
     </message>
     <message>
         <source>Surface Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>表面キャリブレーション</translation>
     </message>
     <message>
         <source>CPI 1 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 の色</translation>
     </message>
     <message>
         <source>CPI 2 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 の色</translation>
     </message>
     <message>
         <source>CPI 3 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 の色</translation>
     </message>
     <message>
         <source>CPI 4 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 の色</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Zelo Speed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Speed Mode</translation>
     </message>
     <message>
         <source>Zelo Safe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Safe Mode</translation>
     </message>
     <message>
         <source>Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Polling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーリングレート</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン連打フィルターの値</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン連打フィルター</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン連打フィルターの値</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン連打フィルター</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>中ボタン連打フィルターの値</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>中ボタン連打フィルター</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>進むボタン連打フィルターの値</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>進むボタン連打フィルター</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>戻るボタン連打フィルターの値</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>戻るボタン連打フィルター</translation>
     </message>
     <message>
         <source>SPDT:</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT：</translation>
     </message>
     <message>
         <source>Left Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン SPDT</translation>
     </message>
     <message>
         <source>Right Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン SPDT</translation>
     </message>
     <message>
         <source>Slamclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>誤クリック防止</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ガラスモード</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>左利きモード</translation>
     </message>
     <message>
         <source>X value</source>
-        <translation type="unfinished"></translation>
+        <translation>X の値</translation>
     </message>
     <message>
         <source>X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>X スライダー</translation>
     </message>
     <message>
         <source>Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>Y の値</translation>
     </message>
     <message>
         <source>Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Y スライダー</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを押す：</translation>
     </message>
     <message>
         <source>SHIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT</translation>
     </message>
     <message>
         <source>CTRL</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL</translation>
     </message>
     <message>
         <source>WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN</translation>
     </message>
     <message>
         <source>ALT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>中ボタン</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>スペース</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>左矢印</translation>
     </message>
     <message>
         <source>Up Arrow </source>
-        <translation type="unfinished"></translation>
+        <translation>上矢印 </translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>右矢印</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>下矢印</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute</translation>
     </message>
     <message>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Left Window</source>
-        <translation type="unfinished"></translation>
+        <translation>左 Windows</translation>
     </message>
     <message>
         <source>Right Window</source>
-        <translation type="unfinished"></translation>
+        <translation>右 Windows</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションキー</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>左 Shift</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>右 Shift</translation>
     </message>
     <message>
         <source>Left Control</source>
-        <translation type="unfinished"></translation>
+        <translation>左 Ctrl</translation>
     </message>
     <message>
         <source>Right Control</source>
-        <translation type="unfinished"></translation>
+        <translation>右 Ctrl</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>左 Alt</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>右 Alt</translation>
     </message>
     <message>
         <source>Browser Back</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーで戻る</translation>
     </message>
     <message>
         <source>Browser Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーで進む</translation>
     </message>
     <message>
         <source>Browser Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーを更新</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>音量を下げる</translation>
     </message>
     <message>
         <source>Volume Up </source>
-        <translation type="unfinished"></translation>
+        <translation>音量を上げる </translation>
     </message>
     <message>
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message>
         <source>Intl 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 1</translation>
     </message>
     <message>
         <source>Intl 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 2</translation>
     </message>
     <message>
         <source>Intl 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 3</translation>
     </message>
     <message>
         <source>Intl 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 4</translation>
     </message>
     <message>
         <source>Intl 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 5</translation>
     </message>
     <message>
         <source>Intl 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 6</translation>
     </message>
     <message>
         <source>Lang 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 1</translation>
     </message>
     <message>
         <source>Lang 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 2</translation>
     </message>
     <message>
         <source>Lang 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 3</translation>
     </message>
     <message>
         <source>Lang 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 4</translation>
     </message>
     <message>
         <source>Lang 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 5</translation>
     </message>
     <message>
         <source>Shift+</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+</translation>
     </message>
     <message>
         <source>Win+</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>CTRL+</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,15 @@
     <name>CMouseSet</name>
     <message>
         <source>MOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>MYSZ</translation>
     </message>
     <message>
         <source>CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>MULTIMEDIA</translation>
     </message>
 </context>
 <context>
@@ -21,787 +21,795 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do myszy.
+Jest podłączona, ale ten użytkownik nie może otworzyć %1.</translation>
     </message>
     <message>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła udev, która daje dostęp, jest zainstalowana
+(%1):
+odłącz mysz i podłącz ją ponownie.</translation>
     </message>
     <message>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj regułę udev, która daje dostęp, a potem odłącz
+mysz i podłącz ją ponownie:
+    sudo cp %1 /etc/udev/rules.d/</translation>
     </message>
     <message>
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj dołączoną do narzędzia regułę udev %1
+do /etc/udev/rules.d/, a potem odłącz mysz
+i podłącz ją ponownie.</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguła daje dostęp użytkownikowi zalogowanemu przy tym komputerze.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>RegisterDeviceNotification nie powiodło się!</translation>
     </message>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do myszy: ten użytkownik nie może otworzyć %1.
+Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translation>
     </message>
 </context>
 <context>
     <name>DemoControl</name>
     <message>
         <source>Virtual mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirtualna mysz</translation>
     </message>
     <message>
         <source>Unplug</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz</translation>
     </message>
     <message>
         <source>Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>Podłącz</translation>
     </message>
     <message>
         <source>USB:</source>
-        <translation type="unfinished"></translation>
+        <translation>USB:</translation>
     </message>
     <message>
         <source>Busy replies</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi „zajęta”</translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiadaj „zajęta”</translation>
     </message>
     <message>
         <source>Next replies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Następne odpowiedzi:</translation>
     </message>
     <message>
         <source>Next reply status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status następnej odpowiedzi</translation>
     </message>
     <message>
         <source>Queue status</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakolejkuj status</translation>
     </message>
     <message>
         <source>Next reply status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status następnej odpowiedzi:</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>stall (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>zablokowanie (ponawiane)</translation>
     </message>
     <message>
         <source>time-out (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>przekroczenie czasu (ponawiane)</translation>
     </message>
     <message>
         <source>gone (not retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>odłączona (bez ponawiania)</translation>
     </message>
     <message>
         <source>Fail next send</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij następne wysłanie</translation>
     </message>
     <message>
         <source>Fail next read</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij następny odczyt</translation>
     </message>
     <message>
         <source>Failures:</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędy:</translation>
     </message>
     <message>
         <source>Polling rate notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie o częstotliwości odpytywania</translation>
     </message>
     <message>
         <source>Send notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij powiadomienie</translation>
     </message>
     <message>
         <source>Polling rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość odpytywania:</translation>
     </message>
     <message>
         <source>Stored block (bytes 0-111):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisany blok (bajty 0–111):</translation>
     </message>
     <message>
         <source>Stored block</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisany blok</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia podstawowe</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zaawansowane</translation>
     </message>
     <message>
         <source>Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisanie przycisków</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz liczbę całkowitą od 0 do 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz dodatnią liczbę całkowitą.</translation>
     </message>
     <message>
         <source>LEFT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>LEWY KLIK</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>PRAWY KLIK</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>ŚRODKOWY KLIK</translation>
     </message>
     <message>
         <source>FORWARD</source>
-        <translation type="unfinished"></translation>
+        <translation>DALEJ</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>WSTECZ</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
-        <translation type="unfinished"></translation>
+        <translation>PRZEWIŃ W GÓRĘ</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>PRZEWIŃ W DÓŁ</translation>
     </message>
     <message>
         <source>PLAY/PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ODTWÓRZ/PAUZA</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>NASTĘPNY</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation type="unfinished"></translation>
+        <translation>POPRZEDNI</translation>
     </message>
     <message>
         <source>MUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>WYCISZ</translation>
     </message>
     <message>
         <source>VOLUME UP</source>
-        <translation type="unfinished"></translation>
+        <translation>GŁOŚNIEJ</translation>
     </message>
     <message>
         <source>VOLUME DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>CISZEJ</translation>
     </message>
     <message>
         <source>BROWSER</source>
-        <translation type="unfinished"></translation>
+        <translation>PRZEGLĄDARKA</translation>
     </message>
     <message>
         <source>EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>MENEDŻER PLIKÓW</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>KLAWISZ</translation>
     </message>
     <message>
         <source>CPI LOOP</source>
-        <translation type="unfinished"></translation>
+        <translation>PĘTLA CPI</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>STAŁE CPI</translation>
     </message>
     <message>
         <source>DISABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WYŁĄCZ</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy przycisk</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Środkowy przycisk</translation>
     </message>
     <message>
         <source>Forward Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk dalej</translation>
     </message>
     <message>
         <source>Back Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk wstecz</translation>
     </message>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kółko w górę</translation>
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Kółko w dół</translation>
     </message>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy przycisk</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony ustawień</translation>
     </message>
     <message>
         <source>Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie konfiguracyjne Quillex Brevin 8k Cinderlake Limited Edition</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja firmware:</translation>
     </message>
     <message>
         <source>Software Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja programu:</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset fabryczny</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>ZASTOSUJ</translation>
     </message>
     <message>
         <source>CPI Levels：</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy CPI:</translation>
     </message>
     <message>
         <source>CPI Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy CPI</translation>
     </message>
     <message>
         <source>CPI 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1</translation>
     </message>
     <message>
         <source>CPI 1 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, wartość X</translation>
     </message>
     <message>
         <source>CPI 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2</translation>
     </message>
     <message>
         <source>CPI 2 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, wartość X</translation>
     </message>
     <message>
         <source>CPI 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3</translation>
     </message>
     <message>
         <source>CPI 3 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, wartość X</translation>
     </message>
     <message>
         <source>CPI 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4</translation>
     </message>
     <message>
         <source>CPI 4 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, wartość X</translation>
     </message>
     <message>
         <source>CPI 1 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, suwak X</translation>
     </message>
     <message>
         <source>CPI 2 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, suwak X</translation>
     </message>
     <message>
         <source>CPI 3 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, suwak X</translation>
     </message>
     <message>
         <source>CPI 4 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, suwak X</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj ustawienia CPI</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Osobno X/Y</translation>
     </message>
     <message>
         <source>LOD</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD</translation>
     </message>
     <message>
         <source>LOD:</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD:</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle Snapping</translation>
     </message>
     <message>
         <source>Ripple Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripple Control</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>CPI 1 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, wartość Y</translation>
     </message>
     <message>
         <source>CPI 1 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, suwak Y</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>CPI 2 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, suwak Y</translation>
     </message>
     <message>
         <source>CPI 2 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, wartość Y</translation>
     </message>
     <message>
         <source>CPI 3 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, suwak Y</translation>
     </message>
     <message>
         <source>CPI 3 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, wartość Y</translation>
     </message>
     <message>
         <source>CPI 4 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, suwak Y</translation>
     </message>
     <message>
         <source>CPI 4 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, wartość Y</translation>
     </message>
     <message>
         <source>Surface Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja powierzchni</translation>
     </message>
     <message>
         <source>CPI 1 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1, kolor</translation>
     </message>
     <message>
         <source>CPI 2 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2, kolor</translation>
     </message>
     <message>
         <source>CPI 3 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3, kolor</translation>
     </message>
     <message>
         <source>CPI 4 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4, kolor</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>WYŁ.</translation>
     </message>
     <message>
         <source>Zelo Speed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Speed Mode</translation>
     </message>
     <message>
         <source>Zelo Safe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Safe Mode</translation>
     </message>
     <message>
         <source>Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Polling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Polling rate</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – lewy przycisk, wartość</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – lewy przycisk</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – prawy przycisk, wartość</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – prawy przycisk</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – środkowy przycisk, wartość</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – środkowy przycisk</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – przycisk dalej, wartość</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – przycisk dalej</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – przycisk wstecz, wartość</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wielokliku – przycisk wstecz</translation>
     </message>
     <message>
         <source>SPDT:</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT:</translation>
     </message>
     <message>
         <source>Left Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT – lewy przycisk</translation>
     </message>
     <message>
         <source>Right Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT – prawy przycisk</translation>
     </message>
     <message>
         <source>Slamclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr Slamclick</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb szkła</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb leworęczny</translation>
     </message>
     <message>
         <source>X value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość X</translation>
     </message>
     <message>
         <source>X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Suwak X</translation>
     </message>
     <message>
         <source>Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość Y</translation>
     </message>
     <message>
         <source>Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Suwak Y</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisz:</translation>
     </message>
     <message>
         <source>SHIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT</translation>
     </message>
     <message>
         <source>CTRL</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL</translation>
     </message>
     <message>
         <source>WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN</translation>
     </message>
     <message>
         <source>ALT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy przycisk</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy przycisk</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Środkowy przycisk</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w lewo</translation>
     </message>
     <message>
         <source>Up Arrow </source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w górę </translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w prawo</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w dół</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj</translation>
     </message>
     <message>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Left Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy Windows</translation>
     </message>
     <message>
         <source>Right Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy Windows</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu kontekstowe</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy Shift</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy Shift</translation>
     </message>
     <message>
         <source>Left Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy Ctrl</translation>
     </message>
     <message>
         <source>Right Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy Ctrl</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy Alt</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy Alt</translation>
     </message>
     <message>
         <source>Browser Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądarka wstecz</translation>
     </message>
     <message>
         <source>Browser Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądarka dalej</translation>
     </message>
     <message>
         <source>Browser Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądarka odśwież</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciszej</translation>
     </message>
     <message>
         <source>Volume Up </source>
-        <translation type="unfinished"></translation>
+        <translation>Głośniej </translation>
     </message>
     <message>
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message>
         <source>Intl 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 1</translation>
     </message>
     <message>
         <source>Intl 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 2</translation>
     </message>
     <message>
         <source>Intl 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 3</translation>
     </message>
     <message>
         <source>Intl 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 4</translation>
     </message>
     <message>
         <source>Intl 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 5</translation>
     </message>
     <message>
         <source>Intl 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 6</translation>
     </message>
     <message>
         <source>Lang 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 1</translation>
     </message>
     <message>
         <source>Lang 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 2</translation>
     </message>
     <message>
         <source>Lang 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 3</translation>
     </message>
     <message>
         <source>Lang 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 4</translation>
     </message>
     <message>
         <source>Lang 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 5</translation>
     </message>
     <message>
         <source>Shift+</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+</translation>
     </message>
     <message>
         <source>Win+</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>CTRL+</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+</translation>
     </message>
 </context>
 </TS>

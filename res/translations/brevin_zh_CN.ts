@@ -5,15 +5,15 @@
     <name>CMouseSet</name>
     <message>
         <source>MOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标</translation>
     </message>
     <message>
         <source>CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI</translation>
     </message>
     <message>
         <source>MEDIA</source>
-        <translation type="unfinished"></translation>
+        <translation>多媒体</translation>
     </message>
 </context>
 <context>
@@ -21,787 +21,795 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问鼠标。
+鼠标已连接，但当前用户无权打开 %1。</translation>
     </message>
     <message>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>授予访问权限的 udev 规则已安装
+（%1）：
+请拔下鼠标后重新插入。</translation>
     </message>
     <message>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
-        <translation type="unfinished"></translation>
+        <translation>请安装授予访问权限的 udev 规则，然后拔下
+鼠标并重新插入：
+    sudo cp %1 /etc/udev/rules.d/</translation>
     </message>
     <message>
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将本工具附带的 udev 规则 %1
+复制到 /etc/udev/rules.d/，然后拔下鼠标
+并重新插入。</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>该规则向在本机登录的用户授予访问权限。</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>RegisterDeviceNotification 失败！</translation>
     </message>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问鼠标：当前用户无权打开 %1。
+将指针悬停在窗口上可查看授权方法。</translation>
     </message>
 </context>
 <context>
     <name>DemoControl</name>
     <message>
         <source>Virtual mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟鼠标</translation>
     </message>
     <message>
         <source>Unplug</source>
-        <translation type="unfinished"></translation>
+        <translation>拔出</translation>
     </message>
     <message>
         <source>Plug</source>
-        <translation type="unfinished"></translation>
+        <translation>插入</translation>
     </message>
     <message>
         <source>USB:</source>
-        <translation type="unfinished"></translation>
+        <translation>USB：</translation>
     </message>
     <message>
         <source>Busy replies</source>
-        <translation type="unfinished"></translation>
+        <translation>“忙”应答次数</translation>
     </message>
     <message>
         <source>Answer busy</source>
-        <translation type="unfinished"></translation>
+        <translation>应答“忙”</translation>
     </message>
     <message>
         <source>Next replies:</source>
-        <translation type="unfinished"></translation>
+        <translation>后续应答：</translation>
     </message>
     <message>
         <source>Next reply status</source>
-        <translation type="unfinished"></translation>
+        <translation>下一应答状态</translation>
     </message>
     <message>
         <source>Queue status</source>
-        <translation type="unfinished"></translation>
+        <translation>排入状态</translation>
     </message>
     <message>
         <source>Next reply status:</source>
-        <translation type="unfinished"></translation>
+        <translation>下一应答状态：</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>故障</translation>
     </message>
     <message>
         <source>stall (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>停顿（重试）</translation>
     </message>
     <message>
         <source>time-out (retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>超时（重试）</translation>
     </message>
     <message>
         <source>gone (not retried)</source>
-        <translation type="unfinished"></translation>
+        <translation>断开（不重试）</translation>
     </message>
     <message>
         <source>Fail next send</source>
-        <translation type="unfinished"></translation>
+        <translation>使下次发送失败</translation>
     </message>
     <message>
         <source>Fail next read</source>
-        <translation type="unfinished"></translation>
+        <translation>使下次读取失败</translation>
     </message>
     <message>
         <source>Failures:</source>
-        <translation type="unfinished"></translation>
+        <translation>故障：</translation>
     </message>
     <message>
         <source>Polling rate notice</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率通知</translation>
     </message>
     <message>
         <source>Send notice</source>
-        <translation type="unfinished"></translation>
+        <translation>发送通知</translation>
     </message>
     <message>
         <source>Polling rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率：</translation>
     </message>
     <message>
         <source>Stored block (bytes 0-111):</source>
-        <translation type="unfinished"></translation>
+        <translation>已存储数据块（字节 0–111）：</translation>
     </message>
     <message>
         <source>Stored block</source>
-        <translation type="unfinished"></translation>
+        <translation>已存储数据块</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>基本设置</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Button Mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>按键设置</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 0 到 255 之间的整数。</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入正整数。</translation>
     </message>
     <message>
         <source>LEFT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>左键单击</translation>
     </message>
     <message>
         <source>RIGHT CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>右键单击</translation>
     </message>
     <message>
         <source>MIDDLE CLICK</source>
-        <translation type="unfinished"></translation>
+        <translation>中键单击</translation>
     </message>
     <message>
         <source>FORWARD</source>
-        <translation type="unfinished"></translation>
+        <translation>前进</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation type="unfinished"></translation>
+        <translation>后退</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
-        <translation type="unfinished"></translation>
+        <translation>向上滚动</translation>
     </message>
     <message>
         <source>SCROLL DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>向下滚动</translation>
     </message>
     <message>
         <source>PLAY/PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>下一曲</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation type="unfinished"></translation>
+        <translation>上一曲</translation>
     </message>
     <message>
         <source>MUTE</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>VOLUME UP</source>
-        <translation type="unfinished"></translation>
+        <translation>音量增大</translation>
     </message>
     <message>
         <source>VOLUME DOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>音量减小</translation>
     </message>
     <message>
         <source>BROWSER</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器</translation>
     </message>
     <message>
         <source>EXPLORER</source>
-        <translation type="unfinished"></translation>
+        <translation>文件管理器</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘按键</translation>
     </message>
     <message>
         <source>CPI LOOP</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 循环</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
-        <translation type="unfinished"></translation>
+        <translation>固定 CPI</translation>
     </message>
     <message>
         <source>DISABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>右键</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>中键</translation>
     </message>
     <message>
         <source>Forward Button</source>
-        <translation type="unfinished"></translation>
+        <translation>前进键</translation>
     </message>
     <message>
         <source>Back Button</source>
-        <translation type="unfinished"></translation>
+        <translation>后退键</translation>
     </message>
     <message>
         <source>Wheel Up</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮向上</translation>
     </message>
     <message>
         <source>Wheel Down</source>
-        <translation type="unfinished"></translation>
+        <translation>滚轮向下</translation>
     </message>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>左键</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>设置页面</translation>
     </message>
     <message>
         <source>Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillex Brevin 8k Cinderlake Limited Edition 配置工具</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>固件版本：</translation>
     </message>
     <message>
         <source>Software Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>软件版本：</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂设置</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>CPI Levels：</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 档位：</translation>
     </message>
     <message>
         <source>CPI Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 档位</translation>
     </message>
     <message>
         <source>CPI 1</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1</translation>
     </message>
     <message>
         <source>CPI 1 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 X 值</translation>
     </message>
     <message>
         <source>CPI 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2</translation>
     </message>
     <message>
         <source>CPI 2 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 X 值</translation>
     </message>
     <message>
         <source>CPI 3</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3</translation>
     </message>
     <message>
         <source>CPI 3 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 X 值</translation>
     </message>
     <message>
         <source>CPI 4</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4</translation>
     </message>
     <message>
         <source>CPI 4 X value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 X 值</translation>
     </message>
     <message>
         <source>CPI 1 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 X 滑块</translation>
     </message>
     <message>
         <source>CPI 2 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 X 滑块</translation>
     </message>
     <message>
         <source>CPI 3 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 X 滑块</translation>
     </message>
     <message>
         <source>CPI 4 X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 X 滑块</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
-        <translation type="unfinished"></translation>
+        <translation>应用 CPI 设置</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Y 分轴</translation>
     </message>
     <message>
         <source>LOD</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD</translation>
     </message>
     <message>
         <source>LOD:</source>
-        <translation type="unfinished"></translation>
+        <translation>LOD：</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>直线修正</translation>
     </message>
     <message>
         <source>Ripple Control</source>
-        <translation type="unfinished"></translation>
+        <translation>波纹控制</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>CPI 1 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 Y 值</translation>
     </message>
     <message>
         <source>CPI 1 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 Y 滑块</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>CPI 2 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 Y 滑块</translation>
     </message>
     <message>
         <source>CPI 2 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 Y 值</translation>
     </message>
     <message>
         <source>CPI 3 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 Y 滑块</translation>
     </message>
     <message>
         <source>CPI 3 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 Y 值</translation>
     </message>
     <message>
         <source>CPI 4 Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 Y 滑块</translation>
     </message>
     <message>
         <source>CPI 4 Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 Y 值</translation>
     </message>
     <message>
         <source>Surface Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>表面校准</translation>
     </message>
     <message>
         <source>CPI 1 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 1 颜色</translation>
     </message>
     <message>
         <source>CPI 2 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 2 颜色</translation>
     </message>
     <message>
         <source>CPI 3 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 3 颜色</translation>
     </message>
     <message>
         <source>CPI 4 colour</source>
-        <translation type="unfinished"></translation>
+        <translation>CPI 4 颜色</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Zelo Speed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Speed Mode</translation>
     </message>
     <message>
         <source>Zelo Safe Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelo Safe Mode</translation>
     </message>
     <message>
         <source>Motion Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Polling Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>回报率</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>左键防连击值</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>左键防连击</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>右键防连击值</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>右键防连击</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>中键防连击值</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>中键防连击</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>前进键防连击值</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>前进键防连击</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter value</source>
-        <translation type="unfinished"></translation>
+        <translation>后退键防连击值</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>后退键防连击</translation>
     </message>
     <message>
         <source>SPDT:</source>
-        <translation type="unfinished"></translation>
+        <translation>SPDT：</translation>
     </message>
     <message>
         <source>Left Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>左键 SPDT</translation>
     </message>
     <message>
         <source>Right Button SPDT</source>
-        <translation type="unfinished"></translation>
+        <translation>右键 SPDT</translation>
     </message>
     <message>
         <source>Slamclick Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>防误触滤波</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>玻璃模式</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>左手模式</translation>
     </message>
     <message>
         <source>X value</source>
-        <translation type="unfinished"></translation>
+        <translation>X 值</translation>
     </message>
     <message>
         <source>X slider</source>
-        <translation type="unfinished"></translation>
+        <translation>X 滑块</translation>
     </message>
     <message>
         <source>Y value</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 值</translation>
     </message>
     <message>
         <source>Y slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 滑块</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation type="unfinished"></translation>
+        <translation>请按一个键：</translation>
     </message>
     <message>
         <source>SHIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>SHIFT</translation>
     </message>
     <message>
         <source>CTRL</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL</translation>
     </message>
     <message>
         <source>WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN</translation>
     </message>
     <message>
         <source>ALT</source>
-        <translation type="unfinished"></translation>
+        <translation>ALT</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Left Button</source>
-        <translation type="unfinished"></translation>
+        <translation>左键</translation>
     </message>
     <message>
         <source>Right Button</source>
-        <translation type="unfinished"></translation>
+        <translation>右键</translation>
     </message>
     <message>
         <source>Middle Button</source>
-        <translation type="unfinished"></translation>
+        <translation>中键</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>退格</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>回车</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>大写锁定</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>空格</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Left Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>左方向键</translation>
     </message>
     <message>
         <source>Up Arrow </source>
-        <translation type="unfinished"></translation>
+        <translation>上方向键 </translation>
     </message>
     <message>
         <source>Right Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>右方向键</translation>
     </message>
     <message>
         <source>Down Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>下方向键</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Execute</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute</translation>
     </message>
     <message>
         <source>Print Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Screen</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Left Window</source>
-        <translation type="unfinished"></translation>
+        <translation>左 Windows</translation>
     </message>
     <message>
         <source>Right Window</source>
-        <translation type="unfinished"></translation>
+        <translation>右 Windows</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单键</translation>
     </message>
     <message>
         <source>Num Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>左 Shift</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>右 Shift</translation>
     </message>
     <message>
         <source>Left Control</source>
-        <translation type="unfinished"></translation>
+        <translation>左 Ctrl</translation>
     </message>
     <message>
         <source>Right Control</source>
-        <translation type="unfinished"></translation>
+        <translation>右 Ctrl</translation>
     </message>
     <message>
         <source>Left Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>左 Alt</translation>
     </message>
     <message>
         <source>Right Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>右 Alt</translation>
     </message>
     <message>
         <source>Browser Back</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器后退</translation>
     </message>
     <message>
         <source>Browser Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器前进</translation>
     </message>
     <message>
         <source>Browser Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器刷新</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation type="unfinished"></translation>
+        <translation>音量减小</translation>
     </message>
     <message>
         <source>Volume Up </source>
-        <translation type="unfinished"></translation>
+        <translation>音量增大 </translation>
     </message>
     <message>
         <source>Fn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fn</translation>
     </message>
     <message>
         <source>Intl 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 1</translation>
     </message>
     <message>
         <source>Intl 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 2</translation>
     </message>
     <message>
         <source>Intl 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 3</translation>
     </message>
     <message>
         <source>Intl 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 4</translation>
     </message>
     <message>
         <source>Intl 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 5</translation>
     </message>
     <message>
         <source>Intl 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Intl 6</translation>
     </message>
     <message>
         <source>Lang 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 1</translation>
     </message>
     <message>
         <source>Lang 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 2</translation>
     </message>
     <message>
         <source>Lang 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 3</translation>
     </message>
     <message>
         <source>Lang 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 4</translation>
     </message>
     <message>
         <source>Lang 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang 5</translation>
     </message>
     <message>
         <source>Shift+</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+</translation>
     </message>
     <message>
         <source>Win+</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+</translation>
     </message>
     <message>
         <source>Alt+</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+</translation>
     </message>
     <message>
         <source>CTRL+</source>
-        <translation type="unfinished"></translation>
+        <translation>CTRL+</translation>
     </message>
 </context>
 </TS>
