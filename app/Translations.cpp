@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/DialogBuilder.h"
+
 namespace {
 
 // Where lrelease's output is embedded (qt_add_translations).
@@ -47,6 +49,7 @@ QTranslator* LoadFirst(const QString& prefix, const QStringList& names, const QS
 QString InstallTranslations(const QStringList& uiLanguages) {
     Remove(own);
     Remove(qtOwn);
+    platform::SetTranslationLanguage({});
     for (const QString& language : uiLanguages) {
         const QStringList names = Candidates(language);
         if (names.isEmpty()) continue;
@@ -57,6 +60,7 @@ QString InstallTranslations(const QStringList& uiLanguages) {
             qtOwn = LoadFirst(QStringLiteral("qtbase"), Candidates(chosen),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             if (qtOwn != nullptr) QCoreApplication::installTranslator(qtOwn);
+            platform::SetTranslationLanguage(chosen);
             return chosen;
         }
         // The texts' own language ("C" reads English too).

@@ -2,6 +2,7 @@
 
 #include "platform/FontConfigWarmUp.h"
 #include "res/DialogCaptions.h"
+#include "res/TranslationRoom.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -32,6 +33,12 @@
 
 namespace platform {
 namespace {
+
+// The translation the windows are built in; set on the UI thread only.
+std::string translationLanguage;
+
+// A line of dialog text in dialog units: the font's height is 8 units.
+constexpr int kLineUnits = 8;
 
 constexpr char16_t kFullWidthColon = 0xFF1A;
 
@@ -133,14 +140,15 @@ QString Text(std::string_view s) {
 
 bool HasFullWidthColon(const QString& s) { return s.contains(QChar(kFullWidthColon)); }
 
-// Whether the installed translation writes in a script beyond Latin, Greek and
-// Cyrillic, which the dialog face does not cover. A name every translation
-// translates stands for all texts.
-bool TranslationNeedsFallbackFonts() {
-    const QString sample = QCoreApplication::translate("Dialog", "Settings pages");
-    for (const QChar ch : sample)
-        if (ch.unicode() >= 0x0530) return true;
-    return false;
+// The face that Chinese, Japanese and Korean dialogs are set in, as the
+// system's dialog font is for those languages: dialog units follow its
+// metrics, so every rectangle is as high as its lines of those scripts are.
+// Empty for other translations.
+QString EastAsianFace() {
+    if (translationLanguage.starts_with("zh")) return QStringLiteral("Noto Sans CJK SC");
+    if (translationLanguage.starts_with("ja")) return QStringLiteral("Noto Sans CJK JP");
+    if (translationLanguage.starts_with("ko")) return QStringLiteral("Noto Sans CJK KR");
+    return {};
 }
 
 QRect ToPixels(const res::UnitRect& r, DialogBaseUnits base) {
@@ -347,9 +355,11 @@ QFont DialogFont(const res::DialogTemplate& dialog) {
     // good part of the window's first paint; shaping would only kern, and
     // dialog text is not kerned.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
-    // Chinese, Japanese and Korean texts need the glyphs of another font, and
-    // their scripts need shaping: then Qt merges and shapes as usual.
-    if (TranslationNeedsFallbackFonts()) font.setStyleStrategy(QFont::PreferDefault);
+    // Chinese, Japanese and Korean take their own face and are shaped.
+    if (const QString face = EastAsianFace(); !face.isEmpty()) {
+        font.setFamily(face);
+        font.setStyleStrategy(QFont::PreferDefault);
+    }
     return font;
 }
 
@@ -366,8 +376,12 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
     std::vector<QWidget*> tabChain;
     std::vector<QWidget*> widgets;
     for (const res::ControlTemplate& c : dialog.controls) {
-        const QRect rect = ToPixels(c.rect, base);
+        const res::UnitRect room = res::RoomFor(translationLanguage, dialog.id, c);
+        const QRect rect = ToPixels(room, base);
         QWidget* w = MakeControl(host, c, rect);
+        // A label given two lines or more of room wraps its words.
+        if (auto* label = qobject_cast<QLabel*>(w); label && room.height >= 2 * kLineUnits)
+            label->setWordWrap(true);
         widgets.push_back(w);
         if (c.id != res::kNoId) w->setObjectName(ControlObjectName(c.id));
         w->setGeometry(FieldRect(w, rect));
@@ -391,6 +405,12 @@ QString TemplateText(std::string_view text) {
     if (text.empty()) return {};
     return QCoreApplication::translate("Dialog", std::string(text).c_str());
 }
+
+void SetTranslationLanguage(const QString& language) {
+    translationLanguage = language.toStdString();
+}
+
+QString TranslationLanguage() { return QString::fromStdString(translationLanguage); }
 
 QString ControlObjectName(int id) {
     return QStringLiteral("ctrl%1").arg(id);

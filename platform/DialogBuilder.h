@@ -36,6 +36,12 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog);
 // language of the installed translators; empty stays empty.
 QString TemplateText(std::string_view text);
 
+// The translation the templates' texts are shown in ("de", "pt_BR"; empty
+// for English), which chooses the room each control takes (res::RoomFor).
+// Set when the translators are installed; windows built later follow it.
+void SetTranslationLanguage(const QString& language);
+QString TranslationLanguage();
+
 // The objectName that carries a control ID.
 QString ControlObjectName(int id);
 

@@ -302,11 +302,11 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Werkseinstellungen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>APPLY</source>
-        <translation>ÜBERNEHMEN</translation>
+        <translation>ANWENDEN</translation>
     </message>
     <message>
         <source>CPI Levels：</source>
@@ -554,11 +554,11 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation>Taste drücken:</translation>
+        <translation>Taste:</translation>
     </message>
     <message>
         <source>SHIFT</source>
-        <translation>UMSCHALT</translation>
+        <translation>SHIFT</translation>
     </message>
     <message>
         <source>CTRL</source>

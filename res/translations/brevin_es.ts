@@ -294,11 +294,11 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation>Versión de firmware:</translation>
+        <translation>Firmware:</translation>
     </message>
     <message>
         <source>Software Version :</source>
-        <translation>Versión de software:</translation>
+        <translation>Software:</translation>
     </message>
     <message>
         <source>Factory Reset</source>
@@ -526,7 +526,7 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation>Modo cristal</translation>
+        <translation>Modo vidrio</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>
@@ -554,7 +554,7 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation>Pulse una tecla:</translation>
+        <translation>Tecla:</translation>
     </message>
     <message>
         <source>SHIFT</source>

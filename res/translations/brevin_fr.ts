@@ -135,7 +135,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Polling rate notice</source>
-        <translation>Avis de taux d’interrogation</translation>
+        <translation>Avis de taux de rapport</translation>
     </message>
     <message>
         <source>Send notice</source>
@@ -143,7 +143,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Polling rate:</source>
-        <translation>Taux d’interrogation&#xa0;:</translation>
+        <translation>Taux de rapport&#xa0;:</translation>
     </message>
     <message>
         <source>Stored block (bytes 0-111):</source>
@@ -294,15 +294,15 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation>Version du firmware&#xa0;:</translation>
+        <translation>Firmware&#xa0;:</translation>
     </message>
     <message>
         <source>Software Version :</source>
-        <translation>Version du logiciel&#xa0;:</translation>
+        <translation>Logiciel&#xa0;:</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Réglages d’usine</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>APPLY</source>
@@ -466,7 +466,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Polling Rate</source>
-        <translation>Taux d’interrogation</translation>
+        <translation>Taux de rapport</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter value</source>
@@ -554,7 +554,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation>Appuyez sur une touche&#xa0;:</translation>
+        <translation>Touche&#xa0;:</translation>
     </message>
     <message>
         <source>SHIFT</source>

@@ -370,7 +370,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
-        <translation>Impostazioni X/Y</translation>
+        <translation>X/Y separati</translation>
     </message>
     <message>
         <source>LOD</source>
@@ -526,7 +526,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation>Modalità vetro</translation>
+        <translation>Vetro</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>
@@ -554,7 +554,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation>Premi un tasto:</translation>
+        <translation>Tasto:</translation>
     </message>
     <message>
         <source>SHIFT</source>

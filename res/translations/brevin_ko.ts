@@ -554,7 +554,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation>키를 누르세요:</translation>
+        <translation>키:</translation>
     </message>
     <message>
         <source>SHIFT</source>

@@ -302,7 +302,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Reset fabryczny</translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>APPLY</source>
@@ -554,7 +554,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation>Naciśnij klawisz:</translation>
+        <translation>Klawisz:</translation>
     </message>
     <message>
         <source>SHIFT</source>

@@ -294,15 +294,15 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation>Versão do firmware:</translation>
+        <translation>Firmware:</translation>
     </message>
     <message>
         <source>Software Version :</source>
-        <translation>Versão do software:</translation>
+        <translation>Software:</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Restaurar padrão</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>APPLY</source>
@@ -554,7 +554,7 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation>Pressione uma tecla:</translation>
+        <translation>Tecla:</translation>
     </message>
     <message>
         <source>SHIFT</source>

@@ -294,11 +294,11 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation>Версия прошивки:</translation>
+        <translation>Прошивка:</translation>
     </message>
     <message>
         <source>Software Version :</source>
-        <translation>Версия программы:</translation>
+        <translation>Программа:</translation>
     </message>
     <message>
         <source>Factory Reset</source>
@@ -370,7 +370,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>X/Y Settings</source>
-        <translation>Раздельно X/Y</translation>
+        <translation>X/Y отдельно</translation>
     </message>
     <message>
         <source>LOD</source>
@@ -522,11 +522,11 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Slamclick Filter</source>
-        <translation>Фильтр Slamclick</translation>
+        <translation>Slamclick</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation>Режим стекла</translation>
+        <translation>Стекло</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>
@@ -554,7 +554,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation>Нажмите клавишу:</translation>
+        <translation>Клавиша:</translation>
     </message>
     <message>
         <source>SHIFT</source>

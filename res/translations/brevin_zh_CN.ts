@@ -378,7 +378,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>LOD:</source>
-        <translation>LOD：</translation>
+        <translation>LOD:</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
@@ -510,7 +510,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>SPDT:</source>
-        <translation>SPDT：</translation>
+        <translation>SPDT:</translation>
     </message>
     <message>
         <source>Left Button SPDT</source>
@@ -554,7 +554,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Enter a key:</source>
-        <translation>请按一个键：</translation>
+        <translation>按键：</translation>
     </message>
     <message>
         <source>SHIFT</source>
