@@ -19,6 +19,7 @@ class CSupportDlg;
 class CMouseSet;
 class DeviceMonitor;
 class InputListener;
+class WindowFit;
 enum class DeviceChange;
 
 class CUpdaterDlg : public QDialog, public PageHost {
@@ -102,6 +103,7 @@ private:
     CSensorDlg* basicPage_ = nullptr;
     CSupportDlg* advancedPage_ = nullptr;
     CMouseSet* buttonPage_ = nullptr;
+    WindowFit* fit_ = nullptr;  // the window's size on the screen it is on
     bool applyInProgress = false;  // a click while APPLY runs is ignored
     bool inTransaction_ = false;
     std::optional<std::uint8_t> noticeDuringTransaction_;  // the last one's rate

@@ -96,12 +96,10 @@ bool CFixedCPI::ReadControls() {
             Value(a) = *n;
             continue;
         }
-        if (reportingBadText_) return false;
+        if (platform::WarningOpen()) return false;
         const bool focused = Edit(a)->hasFocus();
-        reportingBadText_ = true;
         platform::ShowWarning(
             this, QCoreApplication::translate("Dialog", "Enter a positive integer."));
-        reportingBadText_ = false;
         // The box took the focus from the edit: one commit for that change.
         if (focused) CommitFixedCpiEdit(a, Trigger::Focus);
         Edit(a)->setFocus(Qt::OtherFocusReason);
@@ -149,6 +147,8 @@ void CFixedCPI::OnXySettingsClicked() {
 
 void CFixedCPI::OnOK() {
     ReadControls();
+    // The session ended in the bad-number box: the dialog was cancelled.
+    if (platform::TerminationRequested()) return;
     // Normalised before publishing: the caller keeps 16 bits of each.
     fixedCpiX = cpi::NormalizeCpi(x_);
     fixedCpiY = cpi::NormalizeCpi(y_);
@@ -161,10 +161,7 @@ bool CFixedCPI::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // Neither the bad-number box nor the edit's context menu commits, nor
-        // a focus that code takes.
-        if (!reportingBadText_ && !platform::CodeIsChanging() &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (platform::CommitsOnFocusChange(static_cast<QFocusEvent*>(event)))
             CommitFixedCpiEdit(axis, Trigger::Focus);
         break;
     case QEvent::KeyPress: {
