@@ -701,11 +701,11 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Left Shift</source>
-        <translation>Umschalt links</translation>
+        <translation>Shift links</translation>
     </message>
     <message>
         <source>Right Shift</source>
-        <translation>Umschalt rechts</translation>
+        <translation>Shift rechts</translation>
     </message>
     <message>
         <source>Left Control</source>
@@ -793,7 +793,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Shift+</source>
-        <translation>Umschalt+</translation>
+        <translation>Shift+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
