@@ -104,6 +104,10 @@ int main(int argc, char** argv) {
     const QRect bottom(frame->geometry().right() - 76, frame->geometry().bottom() - 56, 80, 60);
     ok = SaveArea(&window, bottom, dir, "frame-bottom-right.png") && ok;
 
+    // The Button Mapping page, its rows as the mouse has them.
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ControlModifier);
+    ok = Save(&window, dir, "buttons.png") && ok;
+
     CFixedCPI fixed(&window.ButtonPage());
     fixed.show();
     if (!QTest::qWaitForWindowExposed(&fixed)) return 1;
