@@ -49,6 +49,9 @@ QString Misfit(QWidget* w) {
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text());
         if (QString m = wider(QStringLiteral("width"), needed.width(), room.width()); !m.isEmpty()) return m;
+        // A wrapping label's lines take the height the label asks for them.
+        if (label->wordWrap())
+            return wider(QStringLiteral("height"), label->heightForWidth(label->width()), label->height());
         return wider(QStringLiteral("height"), needed.height(), room.height());
     }
     if (auto* check = qobject_cast<QCheckBox*>(w)) {
@@ -184,11 +187,48 @@ private slots:
         failures << CheckDialog(&dlg->BasicPage(), res::Template(res::basic::kTemplate), QStringLiteral("Basic"));
         failures << CheckDialog(&dlg->AdvancedPage(), res::Template(res::advanced::kTemplate), QStringLiteral("Advanced"));
         failures << CheckDialog(&dlg->ButtonPage(), res::Template(res::buttons::kTemplate), QStringLiteral("Buttons"));
-        CFixedCPI fixed(dlg.get());
-        failures << CheckDialog(&fixed, res::Template(res::fixed_cpi::kTemplate), QStringLiteral("FIXED CPI"));
-        CKeyboard keyboard(dlg.get());
-        failures << CheckDialog(&keyboard, res::Template(res::keyboard::kTemplate),
-                                QStringLiteral("KEYBOARD KEY"));
+        {
+            // Parented to the window, so gone before it is.
+            CFixedCPI fixed(dlg.get());
+            failures << CheckDialog(&fixed, res::Template(res::fixed_cpi::kTemplate),
+                                    QStringLiteral("FIXED CPI"));
+            CKeyboard keyboard(dlg.get());
+            failures << CheckDialog(&keyboard, res::Template(res::keyboard::kTemplate),
+                                    QStringLiteral("KEYBOARD KEY"));
+        }
+        // The message boxes, laid out by Qt around their text and buttons.
+        for (const char* text : {"Enter a positive integer.", "Enter an integer between 0 and 255."}) {
+            QMessageBox box(QMessageBox::Warning, QString(), QCoreApplication::translate("Dialog", text),
+                            QMessageBox::Ok, dlg.get());
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            // Qt sizes the box from its text: the text keeps all the room it asks for.
+            for (QLabel* label : box.findChildren<QLabel*>()) {
+                if (label->text().isEmpty()) continue;
+                const int height = label->wordWrap() ? label->heightForWidth(label->width())
+                                                     : label->sizeHint().height();
+                if ((!label->wordWrap() && label->sizeHint().width() > label->width()) ||
+                    height > label->height())
+                    failures << QStringLiteral("message box \"%1\" is cut").arg(label->text());
+            }
+            for (QPushButton* button : box.findChildren<QPushButton*>())
+                if (const QString misfit = Misfit(button); !misfit.isEmpty())
+                    failures << QStringLiteral("message box button: %1").arg(misfit);
+        }
+        // The no-access reason, with a mouse this user may not open.
+        dlg.reset();
+        ResetTestWorld();
+        sim::Scenario denied;
+        denied.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
+                             sim::Collection::Notice};
+        Start(true, denied);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        for (QLabel* label : dlg->findChildren<QLabel*>(QStringLiteral("noAccessReason"))) {
+            QVERIFY(label->isVisible());
+            if (const QString misfit = Misfit(label); !misfit.isEmpty())
+                failures << QStringLiteral("no-access reason: %1").arg(misfit);
+        }
         // One line each: Qt Test cuts a long failure message short.
         for (const QString& failure : failures) qWarning("%s", qPrintable(failure));
         QVERIFY2(failures.isEmpty(), "a text does not fit its control (the lines above say which)");
