@@ -64,6 +64,9 @@ ButtonAction EncodeKeyboardKey(std::uint16_t key, std::uint8_t modifierBits);
 // A fixed CPI action. The dialog gives 50..30000, which fits the 16-bit fields.
 ButtonAction EncodeFixedCpi(std::uint32_t x, std::uint32_t y);
 
+// Whether `entry` sends a keyboard key.
+bool IsKeyboardKey(const ButtonEntry& entry);
+
 // Writes the four action fields of `action` into `entry`; multiclickFilter stays.
 void StoreAction(ButtonEntry& entry, const ButtonAction& action);
 
@@ -78,8 +81,9 @@ using TextTranslator = std::function<std::string(std::string_view english)>;
 // The name of the key that sends `usage`, as the user's keyboard labels it:
 // for keys that type a character, `labelOf` of its position where that gives a
 // label; else (and for Enter, Space, F-keys, keypad and other named keys)
-// KeyName of its virtual key. Empty for a usage the tables do not know.
-// Names from the tables go through `translate`.
+// KeyName of its virtual key; a usage without one by its HID name ("Power"),
+// else by its number ("Key 0xE8"). Empty only for usage 0, no key. Names from
+// the tables go through `translate`.
 std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf,
                          const TextTranslator& translate = {});
 

@@ -78,6 +78,8 @@ CMouseSet::CMouseSet(QWidget* parent, PageHost& host) : SettingsPage(parent, hos
             ToggleLeftHanded(ticked);
     });
     OnInitDialog();
+    // A layout switch renames the keys the rows show; nothing else changes.
+    platform::DesktopLayout::Watch(this, [this] { RenameKeyRows(); });
 }
 
 void CMouseSet::OnInitDialog() {
@@ -216,10 +218,10 @@ void CMouseSet::RefreshFromConfig() {
     selectedEntry = leftHanded ? 0 : 1;
     ShowHandedness(leftHanded);
     // Keys are named by the desktop's layout, as the capture names them; it is
-    // read once, and only when a row shows a key.
-    std::optional<platform::KeyboardLayout> layout;
+    // read afresh once, and only when a row shows a key.
+    const platform::KeyboardLayout* layout = nullptr;
     const KeyLabeller labelOf = [&layout](std::uint16_t evdevCode) {
-        if (!layout) layout = platform::DesktopKeyboardLayout();
+        if (!layout) layout = &platform::DesktopLayout::Reread();
         return layout->Label(evdevCode);
     };
     for (const Row& row : kRows) {
@@ -228,6 +230,16 @@ void CMouseSet::RefreshFromConfig() {
         if (const auto label =
                 ActionLabel(workingConfig.buttons[std::size_t(entry)], labelOf, ShownName))
             SetRowText(entry, Text(*label));
+    }
+}
+
+void CMouseSet::RenameKeyRows() {
+    const platform::KeyboardLayout& layout = platform::DesktopLayout::Current();
+    const KeyLabeller labelOf = [&layout](std::uint16_t evdevCode) { return layout.Label(evdevCode); };
+    for (const Row& row : kRows) {
+        const int entry = (row.entry == 1 && leftHanded_->isChecked()) ? 0 : row.entry;
+        const ButtonEntry& e = workingConfig.buttons[std::size_t(entry)];
+        if (IsKeyboardKey(e)) SetRowText(entry, Text(ActionLabel(e, labelOf).value_or("")));
     }
 }
 

@@ -811,5 +811,9 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
         <source>CTRL+</source>
         <translation>STRG+</translation>
     </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
 </context>
 </TS>

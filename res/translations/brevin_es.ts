@@ -811,5 +811,9 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
         <source>CTRL+</source>
         <translation>CTRL+</translation>
     </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silencio</translation>
+    </message>
 </context>
 </TS>

@@ -811,5 +811,9 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
         <source>CTRL+</source>
         <translation>CTRL+</translation>
     </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
 </context>
 </TS>

@@ -811,5 +811,9 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
         <source>CTRL+</source>
         <translation>CTRL+</translation>
     </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
 </context>
 </TS>

@@ -811,5 +811,9 @@ Hold the pointer over the window for how to grant it.</source>
         <source>CTRL+</source>
         <translation>CTRL+</translation>
     </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
 </context>
 </TS>

@@ -811,5 +811,9 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
         <source>CTRL+</source>
         <translation>CTRL+</translation>
     </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
 </context>
 </TS>

@@ -811,5 +811,9 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
         <source>CTRL+</source>
         <translation>CTRL+</translation>
     </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sem som</translation>
+    </message>
 </context>
 </TS>
