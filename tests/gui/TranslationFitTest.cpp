@@ -169,6 +169,34 @@ private slots:
         InstallTranslations({});
     }
 
+    // The first of the desktop's languages the tool speaks, English listed
+    // first included; a variant reads its language.
+    void choosesTheFirstLanguageItSpeaks_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("chosen");
+        const auto row = [](const char* name, QStringList languages, const char* chosen) {
+            QTest::newRow(name) << languages << QString::fromLatin1(chosen);
+        };
+        row("variant", {QStringLiteral("de-AT"), QStringLiteral("fr")}, "de");
+        row("English first", {QStringLiteral("en-US"), QStringLiteral("de-DE")}, "");
+        row("territory", {QStringLiteral("pt-BR")}, "pt_BR");
+        row("script and territory", {QStringLiteral("zh-Hans-CN"), QStringLiteral("zh-CN")}, "zh_CN");
+        row("none spoken, then one", {QStringLiteral("sv-SE"), QStringLiteral("zh-TW"),
+                                      QStringLiteral("ja-JP")}, "ja");
+        row("C locale", {QStringLiteral("C")}, "");
+        row("none", {}, "");
+    }
+
+    void choosesTheFirstLanguageItSpeaks() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, chosen);
+        QCOMPARE(InstallTranslations(uiLanguages), chosen);
+        QCOMPARE(platform::TranslationLanguage(), chosen);
+        // Qt's own texts come along: the standard buttons of message boxes.
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QCOMPARE(cancel == QLatin1String("Cancel"), chosen.isEmpty());
+    }
+
     void everyTextFits_data() {
         QTest::addColumn<QString>("language");
         for (const char* language : kLanguages) QTest::newRow(language) << QString::fromLatin1(language);
