@@ -44,7 +44,8 @@ const std::vector<Room>& Table() {
         {PSEUDO, basic::kTemplate, 1051, {}, 0, {42, 269, 16, 8}},
         // Advanced Settings: the filter captions take a second line up to
         // their sliders; "Slamclick Filter" grows to the left, towards the
-        // polling rate; the SPDT lists to the page's edge.
+        // polling rate; the SPDT lists and their captions to the left, up to
+        // the filter values, their right edge where it was.
         {EAST_ASIAN " " PSEUDO, advanced::kTemplate, 1028, {}, 0, {23, 23, 74, 10}},
         {"fr es pt_BR ru ja " PSEUDO, advanced::kTemplate, kNoId, "Polling Rate", 23,
          {101, 23, 46, 18}},
@@ -53,10 +54,10 @@ const std::vector<Room>& Table() {
         {LATIN " " PSEUDO, advanced::kTemplate, 1046, {}, 0, {21, 131, 99, 17}},
         {LATIN " " PSEUDO, advanced::kTemplate, 1047, {}, 0, {21, 167, 99, 17}},
         {LATIN " " PSEUDO, advanced::kTemplate, 1048, {}, 0, {21, 203, 99, 17}},
-        {"fr " EAST_ASIAN " " PSEUDO, advanced::kTemplate, kNoId, "SPDT:", 55, {313, 55, 26, 8}},
-        {"fr " EAST_ASIAN " " PSEUDO, advanced::kTemplate, kNoId, "SPDT:", 91, {313, 91, 26, 8}},
-        {EAST_ASIAN " " PSEUDO, advanced::kTemplate, 1062, {}, 0, {340, 54, 80, 57}},
-        {EAST_ASIAN " " PSEUDO, advanced::kTemplate, 1063, {}, 0, {340, 90, 80, 57}},
+        {"fr " EAST_ASIAN " " PSEUDO, advanced::kTemplate, kNoId, "SPDT:", 55, {309, 55, 22, 8}},
+        {"fr " EAST_ASIAN " " PSEUDO, advanced::kTemplate, kNoId, "SPDT:", 91, {309, 91, 22, 8}},
+        {EAST_ASIAN " " PSEUDO, advanced::kTemplate, 1062, {}, 0, {332, 54, 80, 57}},
+        {EAST_ASIAN " " PSEUDO, advanced::kTemplate, 1063, {}, 0, {332, 90, 80, 57}},
         {"ja " PSEUDO, advanced::kTemplate, 1029, {}, 0, {222, 23, 94, 10}},
         {"ja " PSEUDO, advanced::kTemplate, 1031, {}, 0, {318, 23, 68, 10}},
         // Button Mapping: the row captions grow up to their buttons.
