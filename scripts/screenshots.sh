@@ -33,6 +33,9 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
+# The README's pictures, and the window titles searched for below, are
+# English whatever the desktop's language; the language pictures ask for theirs.
+export LANGUAGE=en
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 ./build/app/brevin-config-demo &
