@@ -816,4 +816,49 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
         <translation>Stumm</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>Einstellungsdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 weitere)</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Laden…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>Die angezeigten Einstellungen in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>Einstellungen aus einer Datei laden; ANWENDEN schreibt sie in die Maus</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>%1 wurde nicht geladen; nichts wurde geändert.%2</translation>
+    </message>
+</context>
 </TS>

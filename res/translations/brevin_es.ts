@@ -816,4 +816,49 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
         <translation>Silencio</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>Archivos de ajustes (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 más)</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Cargar…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>Guardar en un archivo los ajustes mostrados</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>Cargar ajustes de un archivo; APLICAR los escribe en el ratón</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Cargar ajustes</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>No se pudieron guardar los ajustes en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>%1 no se cargó; no ha cambiado nada.%2</translation>
+    </message>
+</context>
 </TS>

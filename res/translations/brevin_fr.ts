@@ -816,4 +816,49 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
         <translation>Muet</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>Fichiers de réglages (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1 de plus)</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Charger…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>Enregistrer les réglages affichés dans un fichier</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>Charger des réglages depuis un fichier ; APPLIQUER les écrit dans la souris</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Charger des réglages</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Impossible d’enregistrer les réglages dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>%1 n’a pas été chargé ; rien n’a changé.%2</translation>
+    </message>
+</context>
 </TS>

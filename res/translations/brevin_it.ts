@@ -816,4 +816,49 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
         <translation>Muto</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>File delle impostazioni (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(altri %1)</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Carica…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>Salva in un file le impostazioni mostrate</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>Carica le impostazioni da un file; APPLICA le scrive nel mouse</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Salva impostazioni</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Carica impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Impossibile salvare le impostazioni in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>%1 non è stato caricato; non è cambiato nulla.%2</translation>
+    </message>
+</context>
 </TS>

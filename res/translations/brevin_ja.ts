@@ -816,4 +816,49 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>ミュート</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>設定ファイル (*.json);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>（ほか %1 件）</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>読み込み…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>表示中の設定をファイルに保存します</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>ファイルから設定を読み込みます。「適用」でマウスに書き込みます</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>設定の保存</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>設定の読み込み</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>設定を %1 に保存できませんでした：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>%1 は読み込まれませんでした。何も変更されていません。%2</translation>
+    </message>
+</context>
 </TS>

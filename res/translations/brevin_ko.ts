@@ -816,4 +816,49 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>음소거</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>설정 파일 (*.json);;모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(%1개 더)</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>저장…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>불러오기…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>표시된 설정을 파일에 저장합니다</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>파일에서 설정을 불러옵니다. 적용을 누르면 마우스에 씁니다</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>설정 저장</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>설정 불러오기</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>설정을 %1에 저장할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>%1을(를) 불러오지 않았습니다. 아무것도 바뀌지 않았습니다.%2</translation>
+    </message>
+</context>
 </TS>

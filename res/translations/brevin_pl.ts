@@ -816,4 +816,49 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
         <translation>Wycisz</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>Pliki ustawień (*.json);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(i %1 więcej)</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Zapisz…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Wczytaj…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>Zapisz pokazane ustawienia do pliku</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>Wczytaj ustawienia z pliku; ZASTOSUJ zapisuje je w myszy</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Zapisz ustawienia</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Wczytaj ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać ustawień do %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>Nie wczytano %1; nic się nie zmieniło.%2</translation>
+    </message>
+</context>
 </TS>

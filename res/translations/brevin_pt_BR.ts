@@ -816,4 +816,49 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
         <translation>Sem som</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>Arquivos de configurações (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(mais %1)</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salvar…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Carregar…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>Salvar em um arquivo as configurações mostradas</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>Carregar configurações de um arquivo; APLICAR as grava no mouse</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Salvar configurações</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Carregar configurações</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Não foi possível salvar as configurações em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>%1 não foi carregado; nada mudou.%2</translation>
+    </message>
+</context>
 </TS>

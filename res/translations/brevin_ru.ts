@@ -816,4 +816,49 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>Без звука</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>Файлы настроек (*.json);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>(ещё %1)</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Сохранить…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Загрузить…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>Сохранить показанные настройки в файл</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>Загрузить настройки из файла; ПРИМЕНИТЬ записывает их в мышь</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Сохранение настроек</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Загрузка настроек</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить настройки в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>%1 не загружен; ничего не изменилось.%2</translation>
+    </message>
+</context>
 </TS>

@@ -816,4 +816,49 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>静音</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFileActions</name>
+    <message>
+        <source>Settings files (*.json);;All files (*)</source>
+        <translation>设置文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>(%1 more)</source>
+        <translation>（另有 %1 条）</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>载入…</translation>
+    </message>
+    <message>
+        <source>Save the settings shown to a file</source>
+        <translation>将显示的设置保存到文件</translation>
+    </message>
+    <message>
+        <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <translation>从文件载入设置；点击“应用”写入鼠标</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>载入设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>无法将设置保存到 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 was not loaded; nothing changed.%2</source>
+        <translation>未载入 %1，未做任何更改。%2</translation>
+    </message>
+</context>
 </TS>
