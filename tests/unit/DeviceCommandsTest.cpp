@@ -1,4 +1,11 @@
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "DeviceFixture.h"
@@ -226,24 +233,42 @@ TEST_F(DeviceCommandsTest, UnplugMidTransactionFailsCleanly) {
     EXPECT_EQ(ReadFirmwareVersion(reply), kResultNotSent);
 }
 
+// True while thread `tid` of this process waits on a futex inside `object`:
+// blocked on a mutex that `object` holds.
+bool WaitsOnFutexIn(pid_t tid, const void* object, std::size_t size) {
+    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    long number = -1;
+    std::string address;
+    if (!(in >> number >> address) || number != SYS_futex) return false;
+    const auto at = static_cast<std::uintptr_t>(std::stoull(address, nullptr, 16));
+    const auto begin = reinterpret_cast<std::uintptr_t>(object);
+    return at >= begin && at < begin + size;
+}
+
 TEST_F(DeviceCommandsTest, TransactionsHoldTheLockThroughTheirPause) {
+    ASSERT_TRUE(std::ifstream("/proc/self/syscall").good()) << "needs /proc/<pid>/syscall";
     Connect();
-    // While the configuration read pauses, another thread asks for the version.
+    // While the configuration read pauses for its reply, another thread asks
+    // for the version. The pause lasts until that thread waits on the device
+    // lock; without the lock its request reaches the mouse inside the pause,
+    // and the virtual mouse stops the run.
     std::thread other;
+    std::atomic<pid_t> otherTid{0};
+    bool otherWaited = false;
     sim::VirtualClock::SetOnPause([&](unsigned ms) {
         if (ms != 80 || other.joinable()) return;
-        const std::size_t callsSoFar = sim::World::Calls().size();
-        other = std::thread([] {
+        other = std::thread([&] {
+            otherTid = static_cast<pid_t>(::syscall(SYS_gettid));
             FirmwareVersionReply reply;
             EXPECT_EQ(ReadFirmwareVersion(reply), kResultOk);
         });
-        // Give the other thread every chance to reach the mouse; held off by
-        // the lock, it never does.
-        for (int i = 0; i < 100 && sim::World::Calls().size() == callsSoFar; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        while (otherTid == 0 || !WaitsOnFutexIn(otherTid, &deviceLock, sizeof deviceLock))
+            std::this_thread::yield();
+        otherWaited = true;
     });
     EXPECT_EQ(ReadConfig(), kResultOk);
     other.join();
+    EXPECT_TRUE(otherWaited);
     std::vector<std::pair<Op, int>> wire;
     for (const auto& c : sim::World::Calls()) wire.emplace_back(c.op, c.data.size() > 1 ? c.data[0] : -1);
     const std::vector<std::pair<Op, int>> expected{
