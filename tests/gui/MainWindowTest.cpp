@@ -32,6 +32,7 @@
 #include "sim/VirtualDeviceMonitor.h"
 #include "sim/VirtualMouse.h"
 #include "TestWorld.h"
+#include "UnshownBytes.h"
 #include "WindowFixture.h"
 #include "Records.h"
 
@@ -282,6 +283,24 @@ private slots:
         workingConfig.blockBytes15to34[0] ^= 1;
         dlg->UpdateApplyButton();
         QVERIFY(Apply()->isEnabled());
+    }
+
+    // The bytes no page shows reach the mouse as it sent them, whatever the
+    // pages' collect and APPLY do with the rest.
+    void applyKeepsTheBytesNoPageShows() {
+        sim::Scenario s;
+        s.block = unshown::MouseBlock();
+        Start(true, s);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        unshown::EditEachPage(*dlg);
+        QVERIFY(Apply()->isEnabled());
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QCOMPARE(WritesSent(), std::size_t{1});
+        QVERIFY(!Apply()->isEnabled());
+        const ConfigBlock stored = mouse->Block();
+        QVERIFY2(unshown::EditsMissing(stored).isEmpty(), qPrintable(unshown::EditsMissing(stored)));
+        QVERIFY2(unshown::Mismatches(stored).isEmpty(), qPrintable(unshown::Mismatches(stored)));
     }
 
     void applyRetriesWhileTheMouseIsBusy() {

@@ -23,6 +23,7 @@
 #include "sim/VirtualMouse.h"
 #include "TestWorld.h"
 #include "umockdev/MouseBed.h"
+#include "gui/UnshownBytes.h"
 #include "Records.h"
 
 using platform::Control;
@@ -322,6 +323,27 @@ private slots:
         QVERIFY(appliedConfig == workingConfig);
         for (const sim::CallRecord& c : sim::World::Calls())
             if (c.op == sim::Op::Send || c.op == sim::Op::Get) QCOMPARE(c.path, bed->ConfigNode());
+    }
+
+    // The bytes no page shows come back from the emulated mouse's stored
+    // block as the mouse held them, after an edit on each page and APPLY.
+    void applyKeepsTheBytesNoPageShows() {
+        sim::Scenario s;
+        s.block = unshown::MouseBlock();
+        Plug(Layout::NodePerCollection, s);
+        CUpdaterDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        unshown::EditEachPage(dlg);
+        auto* apply = Control<QPushButton>(&dlg, mw::kApplyButton);
+        QVERIFY(apply->isEnabled());
+        sim::World::ClearCalls();
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QCOMPARE(WritesSent(), std::size_t{1});
+        QVERIFY(!apply->isEnabled());
+        const ConfigBlock stored = mouse->Block();
+        QVERIFY2(unshown::EditsMissing(stored).isEmpty(), qPrintable(unshown::EditsMissing(stored)));
+        QVERIFY2(unshown::Mismatches(stored).isEmpty(), qPrintable(unshown::Mismatches(stored)));
     }
 
     // A notice on the notice collection, read by the tool's listener through
