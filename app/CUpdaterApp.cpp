@@ -4,12 +4,14 @@
 #include <QDialog>
 #include <QSocketNotifier>
 #include <csignal>
+#include <optional>
 #include <fcntl.h>
 #include <hidapi.h>
 #include <unistd.h>
 
 #include "app/CUpdaterDlg.h"
 #include "device/DeviceLink.h"
+#include "platform/UserActions.h"
 
 namespace {
 
@@ -100,8 +102,10 @@ int CUpdaterApp::Run(const std::function<void()>& beforeLoop) {
     // shows while it is being built; a request made there ends the run before
     // the window is shown.
     bool terminating = false;
-    TerminationRequests termination([&terminating] {
+    std::optional<platform::Terminating> ending;  // till the end of the run
+    TerminationRequests termination([&terminating, &ending] {
         terminating = true;
+        if (!ending) ending.emplace();
         CloseNestedWindows();
         if (mainDialog != nullptr) mainDialog->reject();
     });

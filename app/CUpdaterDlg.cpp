@@ -122,6 +122,19 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Runs `f` on every way out of a scope.
+template <class F>
+class AtExit {
+public:
+    explicit AtExit(F f) : f_(std::move(f)) {}
+    ~AtExit() { f_(); }
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+
+private:
+    F f_;
+};
+
 void EnableIds(QWidget* page, const std::vector<int>& ids, bool enable) {
     for (int id : ids)
         if (QWidget* w = platform::FindControl(page, id)) w->setEnabled(enable);
@@ -150,10 +163,14 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent)
     firmwareVersion_ = Control<QLabel>(this, kFirmwareVersionLabel);
     softwareVersion_ = Control<QLabel>(this, kSoftwareVersionLabel);
     tabs_ = Control<QTabBar>(this, kTabControl);
+    // A click on a tab takes the focus, as the page keys do, before the page
+    // with the focused control is hidden.
+    tabs_->setFocusPolicy(Qt::StrongFocus);
     factoryReset_ = Control<QPushButton>(this, kFactoryResetButton);
     apply_ = Control<QPushButton>(this, kApplyButton);
     connect(apply_, &QPushButton::clicked, this, &CUpdaterDlg::OnApply);
     connect(factoryReset_, &QPushButton::clicked, this, &CUpdaterDlg::OnFactoryReset);
+    noticeInbox_ = new QObject(this);
     MakeNoAccessLabel();
     OnInitDialog();
 }
@@ -177,9 +194,11 @@ void CUpdaterDlg::OnInitDialog() {
     setWindowIcon(icon_);
     if (!RegisterDeviceNotifications(*monitor_, [this](DeviceChange change, const std::string& path) {
             OnDeviceChange(change, path);
-        }))
+        })) {
+        const platform::NestedUi open;
         QMessageBox::information(this, QCoreApplication::applicationName(),
                                  QStringLiteral("RegisterDeviceNotification Failed!"));
+    }
     const std::string_view caption = res::Template(kTemplate).caption;
     setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
     SetUpTabsAndPages();
@@ -259,7 +278,7 @@ bool CUpdaterDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CUpdaterDlg::focusNextPrevChild(bool next) {
-    if (platform::ParkFocusIfCodeIsChanging(this)) return true;
+    if (platform::ParkFocusTakenByCode(this)) return true;
     return QDialog::focusNextPrevChild(next);
 }
 
@@ -316,18 +335,43 @@ int CUpdaterDlg::StartInputListener() {
     // Runs on the listener thread: only queues the notice for the UI thread.
     // A queued call never waits, so a UI thread that joins the listener cannot
     // deadlock against it; a queued call not yet delivered dies with the window.
+    // Queued to an object of their own, so that a transaction's end can take
+    // the ones already queued and nothing else.
     return listener_->Start([this](std::uint8_t type, std::uint8_t value) {
         QMetaObject::invokeMethod(
-            this, [this, type, value] { OnDeviceNotice(type, value); }, Qt::QueuedConnection);
+            noticeInbox_, [this, type, value] { OnDeviceNotice(type, value); },
+            Qt::QueuedConnection);
     });
 }
 
 void CUpdaterDlg::OnDeviceNotice(std::uint8_t type, std::uint8_t value) {
     if (type != kNoticePollingRate) return;
     if (value != 1 && value != 2 && value != 4 && value != 8) return;
+    if (inTransaction_) {
+        noticeDuringTransaction_ = value;
+        return;
+    }
     advancedPage_->SelectPollingRate(value);
     workingConfig.pollingRate = value;
     appliedConfig.pollingRate = value;
+}
+
+void CUpdaterDlg::BeginTransaction() { inTransaction_ = true; }
+
+void CUpdaterDlg::EndTransaction() {
+    // Notices the listener queued while the transaction ran came during it too.
+    QCoreApplication::sendPostedEvents(noticeInbox_, QEvent::MetaCall);
+    inTransaction_ = false;
+    const std::optional<std::uint8_t> notice = std::exchange(noticeDuringTransaction_, std::nullopt);
+    if (!notice) return;
+    // The notice says what rate the mouse took, but the transaction's write
+    // may have come after it: what the mouse holds now is the rate.
+    // The read decodes into workingConfig, which keeps the user's edits.
+    std::uint8_t rate = *notice;
+    const MouseConfig working = workingConfig;
+    if (deviceConnected && ReadConfig() == kResultOk) rate = workingConfig.pollingRate;
+    workingConfig = working;
+    OnDeviceNotice(kNoticePollingRate, rate);
 }
 
 void CUpdaterDlg::SetUpTabsAndPages() {
@@ -366,6 +410,7 @@ void CUpdaterDlg::SetUpTabsAndPages() {
 void CUpdaterDlg::OnTabSelectionChanged(int index) {
     const std::array<SettingsPage*, 3> pages{basicPage_, advancedPage_, buttonPage_};
     if (index < 0 || index >= static_cast<int>(pages.size())) return;
+    const platform::CodeChange byCode;
     for (int i = 0; i < static_cast<int>(pages.size()); ++i) pages[std::size_t(i)]->setVisible(i == index);
 }
 
@@ -457,9 +502,11 @@ void CUpdaterDlg::UpdateApplyButton() {
 }
 
 void CUpdaterDlg::OnApply() {
-    if (applyInProgress) return;
+    if (applyInProgress || platform::TerminationRequested()) return;
     const platform::CodeChange byCode;
     const WaitCursor waiting;
+    BeginTransaction();
+    const AtExit ended([this] { EndTransaction(); });
     applyInProgress = true;
     ReleaseDevice();
     const bool found = FindDevice(kProductId);
@@ -470,6 +517,11 @@ void CUpdaterDlg::OnApply() {
     }
     advancedPage_->CollectToConfig();
     basicPage_->CollectToConfig();
+    // A session that ended in the collect's message box writes nothing.
+    if (platform::TerminationRequested()) {
+        applyInProgress = false;
+        return;
+    }
     // Kept so that a write the mouse never confirms does not count as applied.
     const MouseConfig appliedBefore = appliedConfig;
     CopyWorkingToApplied();
@@ -484,8 +536,11 @@ void CUpdaterDlg::OnApply() {
 }
 
 void CUpdaterDlg::OnFactoryReset() {
+    if (platform::TerminationRequested()) return;
     const platform::CodeChange byCode;
     const WaitCursor waiting;
+    BeginTransaction();
+    const AtExit ended([this] { EndTransaction(); });
     ReleaseDevice();
     const bool found = FindDevice(kProductId);
     UpdateAccessToolTips();

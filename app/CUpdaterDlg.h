@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "pages/PageHost.h"
@@ -53,7 +54,8 @@ public:
     int StartInputListener();
     // A notice of the mouse, on the UI thread: a polling-rate code selects the
     // combo and goes into both records, without the combo's change handler and
-    // without re-evaluating "APPLY".
+    // without re-evaluating "APPLY". During APPLY or Factory Reset it waits
+    // for the transaction's end, and the rate the mouse then holds is taken.
     void OnDeviceNotice(std::uint8_t type, std::uint8_t value);
 
     CSensorDlg& BasicPage() { return *basicPage_; }
@@ -85,6 +87,10 @@ private:
     void OnDeviceRemoval();
     // Runs the device events that waited for a menu or dialog, once none is open.
     void RunWaitingDeviceEvents();
+    // APPLY and Factory Reset are atomic to the window: notices that come
+    // while one runs are taken at its end, so records, combo and mouse agree.
+    void BeginTransaction();
+    void EndTransaction();
 
     QIcon icon_;
     QLabel* firmwareVersion_ = nullptr;
@@ -97,6 +103,9 @@ private:
     CSupportDlg* advancedPage_ = nullptr;
     CMouseSet* buttonPage_ = nullptr;
     bool applyInProgress = false;  // a click while APPLY runs is ignored
+    bool inTransaction_ = false;
+    std::optional<std::uint8_t> noticeDuringTransaction_;  // the last one's rate
+    QObject* noticeInbox_ = nullptr;  // the listener's notices are queued to it
     // The mouse's events that came while a menu or dialog was open.
     // An arrival ran for the current plug; cleared by the mouse's removal.
     bool plugArrived_ = false;

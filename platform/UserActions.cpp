@@ -15,6 +15,7 @@ namespace {
 // UI thread only, as every widget.
 int codeChanges = 0;
 int nestedUis = 0;
+int terminations = 0;
 std::function<void()> nestedUiClosed;
 
 }  // namespace
@@ -24,8 +25,12 @@ CodeChange::~CodeChange() { --codeChanges; }
 
 bool CodeIsChanging() { return codeChanges > 0; }
 
-bool ParkFocusIfCodeIsChanging(QWidget* window) {
-    if (!CodeIsChanging()) return false;
+bool ParkFocusTakenByCode(QWidget* window) {
+    // The window's focus widget, also while a dialog over it is active.
+    const QWidget* focus = window->focusWidget();
+    const bool cannotHold = focus != nullptr && focus != window &&
+                            (!focus->isEnabled() || !focus->isVisibleTo(window));
+    if (!cannotHold && !CodeIsChanging()) return false;
     window->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -65,11 +70,14 @@ bool RefuseIfDisabled(QLineEdit* control, const QString& shown) {
     return true;
 }
 
-bool RefuseIfDisabled(QAbstractButton* control, bool shown) {
-    if (control->isEnabled()) return false;
+void ShowAgain(QAbstractButton* control, bool shown) {
     const QSignalBlocker quiet(control);
     control->setChecked(shown);
-    return true;
 }
+
+Terminating::Terminating() { ++terminations; }
+Terminating::~Terminating() { --terminations; }
+
+bool TerminationRequested() { return terminations > 0; }
 
 }  // namespace platform

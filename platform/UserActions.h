@@ -18,7 +18,7 @@ namespace platform {
 // While one lives, the code is changing controls on the window's behalf:
 // whatever happens to the focus meanwhile is no commit of the user's
 // (CodeIsChanging), and a window that hosts the controls parks a focus that
-// Qt would move on instead (ParkFocusIfCodeIsChanging). Nests.
+// Qt would move on instead (ParkFocusTakenByCode). Nests.
 class CodeChange {
 public:
     CodeChange();
@@ -30,10 +30,14 @@ public:
 // True while a CodeChange lives.
 bool CodeIsChanging();
 
-// For a window's focusNextPrevChild: while the code is changing controls, the
-// focus that a disabled or hidden control gives up goes to `window` itself,
-// where no key acts on anything, as if it were nowhere. Returns true when it did so.
-bool ParkFocusIfCodeIsChanging(QWidget* window);
+// For a window's focusNextPrevChild, which Qt calls for the user's Tab and
+// Shift+Tab and also when the focused control is hidden or disabled, whoever
+// did that. The user tabs only from a control that can hold the focus; so when
+// the window's focused control can no longer hold it, or the code is changing
+// controls, the focus goes to `window` itself, where no key acts on anything,
+// as if it were nowhere. Holds whatever scope a code path forgot. Returns true
+// when it parked the focus.
+bool ParkFocusTakenByCode(QWidget* window);
 
 // While one lives, a menu, dialog or message box of the tool is open, or a
 // choice made in one is still being stored. Nests.
@@ -56,12 +60,29 @@ std::function<void()> SetNestedUiClosedHandler(std::function<void()> handler);
 // A warning box with one OK button, counted as nested UI while it is open.
 void ShowWarning(QWidget* parent, const QString& text);
 
-// Accessibility actions (set-value, set-text, toggle) reach disabled controls,
-// which a user cannot change. Each returns true when `control` is disabled,
-// after showing `shown` in it again without notifying anyone; the caller's
-// handler then does nothing.
+// Accessibility actions (set-value, set-text) reach disabled sliders and
+// edits, which a user cannot change. Each returns true when `control` is
+// disabled, after showing `shown` in it again without notifying anyone; the
+// caller's handler then does nothing. (Qt's own Toggle and Press already
+// ignore disabled buttons.)
 bool RefuseIfDisabled(QAbstractSlider* control, int shown);
 bool RefuseIfDisabled(QLineEdit* control, const QString& shown);
-bool RefuseIfDisabled(QAbstractButton* control, bool shown);
+// Shows `shown` in `control` again without notifying anyone: a change the
+// window refuses.
+void ShowAgain(QAbstractButton* control, bool shown);
+
+// While one lives, the session is ending (a termination request): the menus,
+// dialogs and boxes still open are being closed as cancelled, and nothing is
+// written to the mouse and no dialog's choice is stored. UI thread only.
+class Terminating {
+public:
+    Terminating();
+    ~Terminating();
+    Terminating(const Terminating&) = delete;
+    Terminating& operator=(const Terminating&) = delete;
+};
+
+// True while a Terminating lives.
+bool TerminationRequested();
 
 }  // namespace platform

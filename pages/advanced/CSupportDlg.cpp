@@ -61,12 +61,9 @@ void CSupportDlg::OnInitDialog() {
     }
     connect(pollingRate_, &QComboBox::activated, this, &CSupportDlg::OnPollingRateChanged);
     // toggled, not clicked: the accessibility Toggle action emits only toggled.
-    connect(motionSync_, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!platform::RefuseIfDisabled(motionSync_, !ticked)) OnMotionSyncClicked(ticked);
-    });
-    connect(slamclickFilter_, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!platform::RefuseIfDisabled(slamclickFilter_, !ticked)) OnSlamclickClicked(ticked);
-    });
+    // Qt's Toggle action, like a click, leaves a disabled box alone.
+    connect(motionSync_, &QCheckBox::toggled, this, &CSupportDlg::OnMotionSyncClicked);
+    connect(slamclickFilter_, &QCheckBox::toggled, this, &CSupportDlg::OnSlamclickClicked);
     connect(glassMode_, &QCheckBox::toggled, this, &CSupportDlg::OnGlassModeClicked);
     ShowState(true);  // the start state: 8000Hz, modes off, every row at 8, slamclick on
 }

@@ -147,6 +147,8 @@ void CFixedCPI::OnXySettingsClicked() {
 
 void CFixedCPI::OnOK() {
     ReadControls();
+    // The session ended in the bad-number box: the dialog was cancelled.
+    if (platform::TerminationRequested()) return;
     // Normalised before publishing: the caller keeps 16 bits of each.
     fixedCpiX = cpi::NormalizeCpi(x_);
     fixedCpiY = cpi::NormalizeCpi(y_);
@@ -159,8 +161,9 @@ bool CFixedCPI::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // Neither the bad-number box nor the edit's context menu commits.
-        if (!reportingBadText_ &&
+        // Neither the bad-number box nor the edit's context menu commits, nor
+        // a focus that code takes.
+        if (!reportingBadText_ && !platform::CodeIsChanging() &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             CommitFixedCpiEdit(axis, Trigger::Focus);
         break;

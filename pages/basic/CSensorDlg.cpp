@@ -77,15 +77,10 @@ CSensorDlg::CSensorDlg(QWidget* parent, PageHost& host) : SettingsPage(parent, h
             Edit(stage, a)->installEventFilter(this);
         }
     }
-    connect(xySettings_, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!platform::RefuseIfDisabled(xySettings_, !ticked)) OnXySettingsClicked();
-    });
-    connect(angleSnapping_, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!platform::RefuseIfDisabled(angleSnapping_, !ticked)) OnAngleSnappingClicked(ticked);
-    });
-    connect(rippleControl_, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!platform::RefuseIfDisabled(rippleControl_, !ticked)) OnRippleControlClicked(ticked);
-    });
+    // Qt's Toggle action, like a click, leaves a disabled box alone.
+    connect(xySettings_, &QCheckBox::toggled, this, [this] { OnXySettingsClicked(); });
+    connect(angleSnapping_, &QCheckBox::toggled, this, &CSensorDlg::OnAngleSnappingClicked);
+    connect(rippleControl_, &QCheckBox::toggled, this, &CSensorDlg::OnRippleControlClicked);
     connect(stageCount_, &QComboBox::activated, this, &CSensorDlg::OnStageCountSelected);
     connect(lod_, &QComboBox::activated, this, &CSensorDlg::OnLodSelected);
 }

@@ -66,9 +66,14 @@ CMouseSet::CMouseSet(QWidget* parent, PageHost& host) : SettingsPage(parent, hos
                 [this, id = kRows[i].buttonId] { OnRowClicked(id); });
     }
     // toggled, not clicked: the accessibility Toggle action emits only toggled.
-    // Refreshes set the box under a QSignalBlocker.
+    // Refreshes set the box under a QSignalBlocker. While a row's menu or
+    // dialog is open (a screen reader can still toggle the box), the toggle is
+    // refused: it would swap entries 0 and 1 under the choice being made.
     connect(leftHanded_, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!platform::RefuseIfDisabled(leftHanded_, !ticked)) ToggleLeftHanded(ticked);
+        if (menuOpen_)
+            platform::ShowAgain(leftHanded_, !ticked);
+        else
+            ToggleLeftHanded(ticked);
     });
     OnInitDialog();
 }
@@ -116,6 +121,7 @@ void CMouseSet::ShowActionMenu(int rowButtonId) {
         cpiMenu_->removeAction(fixedCpiAction_);
     }
     QPushButton* button = Control<QPushButton>(this, rowButtonId);
+    menuEntry_ = selectedEntry;  // the choice goes here, whatever changes meanwhile
     menuOpen_.emplace();
     // Not exec(): the menu must not block the caller, which may be a screen
     // reader waiting for its Press action to return.
@@ -130,7 +136,7 @@ void CMouseSet::OnMenuTriggered(QAction* action) {
     // so a dialog it opens starts as the active window.
     choicePending_ = true;
     QMetaObject::invokeMethod(
-        this, [this, entry = selectedEntry, id = action->data().toInt()] { ApplyChoiceTo(entry, id); },
+        this, [this, entry = menuEntry_, id = action->data().toInt()] { ApplyChoiceTo(entry, id); },
         Qt::QueuedConnection);
 }
 
@@ -152,14 +158,16 @@ void CMouseSet::ApplyChoiceTo(int entryIndex, int commandId) {
     } else if (commandId == command::kKeyboardKey) {
         const platform::NestedUi open;
         CKeyboard dlg(this);
-        if (dlg.exec() == QDialog::Accepted && !dlg.resultText.isEmpty()) {
+        // A dialog closed by the end of the session counts as cancelled.
+        if (dlg.exec() == QDialog::Accepted && !dlg.resultText.isEmpty() &&
+            !platform::TerminationRequested()) {
             SetRowText(entryIndex, dlg.resultText);
             StoreAction(entry, EncodeKeyboardKey(dlg.capturedKey, dlg.modifierBits));
         }
     } else if (commandId == command::kFixedCpi) {
         const platform::NestedUi open;
         CFixedCPI dlg(this);
-        if (dlg.exec() == QDialog::Accepted) {
+        if (dlg.exec() == QDialog::Accepted && !platform::TerminationRequested()) {
             SetRowText(entryIndex, Text(FixedCpiLabel(fixedCpiX, fixedCpiY)));
             StoreAction(entry, EncodeFixedCpi(fixedCpiX, fixedCpiY));
         }

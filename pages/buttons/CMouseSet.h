@@ -22,9 +22,10 @@ public:
     // Opens the action menu for row button `rowButtonId` (1039..1044) below
     // it and returns at once; a choice arrives in ApplyMenuChoice.
     void ShowActionMenu(int rowButtonId);
-    // Gives the selected entry the action of menu command `commandId` (low 16
-    // bits), through the key capture or Fixed CPI dialog where it needs one.
-    void ApplyMenuChoice(int commandId) { ApplyChoiceTo(selectedEntry, commandId); }
+    // Gives the entry the menu was last opened for the action of menu command
+    // `commandId` (low 16 bits), through the key capture or Fixed CPI dialog
+    // where it needs one.
+    void ApplyMenuChoice(int commandId) { ApplyChoiceTo(menuEntry_, commandId); }
     // Entries 0 and 1 change roles and filters; the first row keeps its text.
     void ToggleLeftHanded(bool ticked);
 
@@ -47,6 +48,7 @@ private:
     void UpdateApplyButton();
 
     int selectedEntry = 0;
+    int menuEntry_ = 0;  // the entry the open menu was opened for
     QCheckBox* leftHanded_ = nullptr;
     QLabel* firstRowCaption_ = nullptr;
     std::array<QPushButton*, 6> rowButtons_{};

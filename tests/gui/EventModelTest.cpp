@@ -14,15 +14,22 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
 
 #include "MenuKeys.h"
 #include "Records.h"
 #include "TestWorld.h"
 #include "WhenOpen.h"
+#include "app/CUpdaterApp.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "pages/advanced/AdvancedRules.h"
@@ -153,6 +160,7 @@ private slots:
         QTest::newRow("APPLY clicked") << 6;
         QTest::newRow("Factory Reset pressed, 2000 typed in X3") << 7;
         QTest::newRow("Glass Mode, polling rate focused") << 8;
+        QTest::newRow("unplug, 2000 typed in X3") << 9;
     }
     void focusTakenAwayByCode() {
         QFETCH(int, which);
@@ -225,6 +233,14 @@ private slots:
             TypeInto(XEdit(2), QStringLiteral("2000"));
             AccessiblePress(FactoryReset());
             expected = Defaults();
+            break;
+        case 9:
+            // Typing stores X3 as it goes; linking Y3 to it is the commit's.
+            ShowTab(0);
+            TypeInto(XEdit(2), QStringLiteral("2000"));
+            expected.cpiStages[2] = {1, 2000, stored.cpiStages[2].y};
+            mouse->Unplug();
+            Deliver();
             break;
         case 8: {
             ShowTab(1);
@@ -403,6 +419,313 @@ private slots:
             QVERIFY(!(workingConfig.buttons[chosenEntry] == stored.buttons[chosenEntry]));
             QVERIFY(workingConfig.buttons[other] == stored.buttons[other]);
         }
+    }
+
+    // A click on another page's tab, with the focus in a control of the page
+    // it hides: the focus never lands on "APPLY" or "Factory Reset", and the
+    // keys that would press them send nothing.
+    void tabClicksLeaveNoKeyActingOnTheMouse_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("applyOn");
+        for (int from = 0; from < 3; ++from)
+            for (int to = 0; to < 3; ++to)
+                for (bool applyOn : {false, true}) {
+                    if (from == to) continue;
+                    QTest::addRow("%d to %d, APPLY %s", from, to, applyOn ? "on" : "off")
+                        << from << to << applyOn;
+                }
+    }
+    void tabClicksLeaveNoKeyActingOnTheMouse() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, applyOn);
+        Start(Mouse(false));
+        ShowTab(from);
+        // A check box of the old page, clicked once (APPLY on) or twice (off).
+        QCheckBox* box = from == 0   ? Control<QCheckBox>(&dlg->BasicPage(), basic::kRippleControlCheck)
+                         : from == 1 ? Control<QCheckBox>(&dlg->AdvancedPage(), adv::kMotionSyncCheck)
+                                     : Control<QCheckBox>(&dlg->ButtonPage(), rb::kLeftHandedCheck);
+        for (int clicks = applyOn ? 1 : 2; clicks > 0; --clicks)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QVERIFY(box->hasFocus());
+        QCOMPARE(Apply()->isEnabled(), applyOn);
+        const ConfigBlock before = mouse->Block();
+        auto* tabs = Control<QTabBar>(dlg.get(), mw::kTabControl);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(to).center());
+        QCOMPARE(tabs->currentIndex(), to);
+        QVERIFY(QApplication::focusWidget() != Apply());
+        QVERIFY(QApplication::focusWidget() != FactoryReset());
+        sim::World::ClearCalls();
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(KeyTarget(), key);
+        QVERIFY(sim::CallsOf(sim::Op::Send).empty());
+        QVERIFY(mouse->Block() == before);
+        QCOMPARE(Apply()->isEnabled(), applyOn);
+    }
+
+    // A code path that hides or disables the focused control and forgets its
+    // CodeChange scope still hands the focus to nothing that acts on the
+    // mouse: the last control of each page, before "APPLY" in the Tab chain.
+    void aForgottenScopeStillParksTheFocus_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("hide");  // else disable
+        for (int page = 0; page < 3; ++page)
+            for (bool hide : {false, true})
+                QTest::addRow("page %d, %s", page, hide ? "hidden" : "disabled") << page << hide;
+    }
+    void aForgottenScopeStillParksTheFocus() {
+        QFETCH(int, page);
+        QFETCH(bool, hide);
+        Start(Mouse(false));
+        ShowTab(page);
+        // APPLY on, so that it is the next control that could take the focus.
+        AccessibleToggle(Control<QCheckBox>(&dlg->AdvancedPage(), adv::kMotionSyncCheck));
+        QVERIFY(Apply()->isEnabled());
+        QWidget* pages[] = {&dlg->BasicPage(), &dlg->AdvancedPage(), &dlg->ButtonPage()};
+        QWidget* last = nullptr;
+        for (QWidget* w = pages[page]->nextInFocusChain(); w != pages[page]; w = w->nextInFocusChain())
+            if (pages[page]->isAncestorOf(w) && w->isEnabled() && w->isVisible() &&
+                (w->focusPolicy() & Qt::TabFocus))
+                last = w;
+        QVERIFY(last != nullptr);
+        last->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(last, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Apply()));  // the chain, by Tab
+        last->setFocus(Qt::TabFocusReason);
+        if (hide) last->hide(); else last->setEnabled(false);  // no scope held
+        QVERIFY(QApplication::focusWidget() != Apply());
+        QVERIFY(QApplication::focusWidget() != FactoryReset());
+        sim::World::ClearCalls();
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+            QTest::keyClick(KeyTarget(), key);
+        QVERIFY(sim::CallsOf(sim::Op::Send).empty());
+        // Tab from where the focus was parked goes on through the window.
+        QTest::keyClick(KeyTarget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != nullptr && QApplication::focusWidget() != dlg.get());
+    }
+
+    // Left-handed mode toggled (by a click that reaches the box, or by a
+    // screen reader) while a row's menu or dialog is open is refused, and the
+    // choice lands on the entry of the row the menu was opened for.
+    void aChoiceGoesToTheRowItWasOpenedFor_data() {
+        QTest::addColumn<int>("loop");
+        QTest::addColumn<bool>("byAccessibility");
+        QTest::addColumn<bool>("leftHanded");
+        const char* const loops[] = {"action menu on Back", "key capture", "Fixed CPI"};
+        for (int loop = 0; loop < 3; ++loop)
+            for (bool access : {false, true})
+                for (bool left : {false, true})
+                    QTest::addRow("%s, %s, %s", loops[loop], access ? "accessibility" : "click",
+                                  left ? "left-handed" : "right-handed")
+                        << loop << access << left;
+    }
+    void aChoiceGoesToTheRowItWasOpenedFor() {
+        QFETCH(int, loop);
+        QFETCH(bool, byAccessibility);
+        QFETCH(bool, leftHanded);
+        const MouseConfig stored = Mouse(leftHanded);
+        Start(stored);
+        ShowTab(2);
+        auto* handed = Control<QCheckBox>(&dlg->ButtonPage(), rb::kLeftHandedCheck);
+        QCOMPARE(handed->isChecked(), leftHanded);
+        const auto toggle = [&] {
+            if (byAccessibility) AccessibleToggle(handed); else handed->click();
+            QCOMPARE(handed->isChecked(), leftHanded);
+        };
+        std::size_t entry = 0;
+        ButtonEntry chosen{};
+        switch (loop) {
+        case 0:
+            QTest::mouseClick(Row(rb::kRowButton[3]), Qt::LeftButton);
+            QTRY_VERIFY(dlg->ButtonPage().ActionMenu()->isVisible());
+            toggle();
+            ChooseByKeys(dlg->ButtonPage().ActionMenu(), command::kDisable);
+            entry = 4;
+            chosen = {255, 0, 0, 0, stored.buttons[4].multiclickFilter};
+            break;
+        case 1:
+            WhenOpen<CKeyboard>([&](CKeyboard* capture) {
+                toggle();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, 45, 0x6b, 0, "k");
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier, 45, 0x6b, 0, "k");
+                QApplication::sendEvent(capture->windowHandle(), &press);
+                QApplication::sendEvent(capture->windowHandle(), &release);
+                Control<QPushButton>(capture, res::keyboard::kOkButton)->click();
+            });
+            dlg->ButtonPage().ShowActionMenu(rb::kRowButton[0]);
+            dlg->ButtonPage().ActionMenu()->hide();
+            dlg->ButtonPage().ApplyMenuChoice(command::kKeyboardKey);
+            entry = leftHanded ? 0 : 1;
+            chosen = {2, 0, 0x0E, 0, stored.buttons[entry].multiclickFilter};  // K, no modifier
+            break;
+        case 2:
+            WhenOpen<CFixedCPI>([&](CFixedCPI* fixed) {
+                toggle();
+                Control<QPushButton>(fixed, res::fixed_cpi::kOkButton)->click();
+            });
+            dlg->ButtonPage().ShowActionMenu(rb::kRowButton[0]);
+            dlg->ButtonPage().ActionMenu()->hide();
+            dlg->ButtonPage().ApplyMenuChoice(command::kFixedCpi);
+            entry = leftHanded ? 0 : 1;
+            chosen = workingConfig.buttons[entry];  // the pair is the dialog's
+            QVERIFY(!(chosen == stored.buttons[entry]));
+            break;
+        }
+        Deliver();
+        QCOMPARE(handed->isChecked(), leftHanded);
+        MouseConfig expected = stored;
+        expected.buttons[entry] = chosen;
+        QVERIFY2(workingConfig == expected, "the choice went to another entry");
+        // The box works again once the choice is stored.
+        handed->click();
+        QCOMPARE(handed->isChecked(), !leftHanded);
+    }
+
+    // A polling-rate notice during APPLY (delivered in its collect box) or
+    // during Factory Reset (queued while it writes) is taken when the
+    // transaction ends: the mouse's block, both records and the combo agree,
+    // and APPLY wrote the rate the user picked. Stale: the notice came before
+    // the mouse took the write; taken: the mouse changed its rate after.
+    void noticesDuringTheToolsOwnTransactions_data() {
+        QTest::addColumn<bool>("apply");  // else Factory Reset
+        QTest::addColumn<bool>("mouseTookTheRate");
+        for (bool apply : {true, false})
+            for (bool took : {false, true})
+                QTest::addRow("%s, %s", apply ? "APPLY" : "Factory Reset",
+                              took ? "rate taken after" : "stale notice")
+                    << apply << took;
+    }
+    void noticesDuringTheToolsOwnTransactions() {
+        QFETCH(bool, apply);
+        QFETCH(bool, mouseTookTheRate);
+        MouseConfig stored = Mouse(false);
+        stored.pollingRate = 2;
+        Start(stored);
+        ShowTab(1);
+        auto* combo = Control<QComboBox>(&dlg->AdvancedPage(), adv::kPollingRateCombo);
+        constexpr std::uint8_t kNoticeRate = 4;
+        constexpr std::uint8_t kPicked = 8;
+        const auto noticeRead = [] {
+            for (const sim::CallRecord& r : sim::CallsOf(sim::Op::Read))
+                if (r.data.size() > 2 && r.data[1] == 6 && r.data[2] == kNoticeRate) return true;
+            return false;
+        };
+        const auto notify = [&] {
+            if (mouseTookTheRate) {
+                MouseConfig now = Decoded(mouse->Block());
+                now.pollingRate = kNoticeRate;
+                mouse->SetBlock(BlockOf(now));
+            }
+            mouse->SendNotice(6, kNoticeRate);
+        };
+        std::uint8_t mouseHolds = 0;
+        if (apply) {
+            // The user picks 1000 Hz; an emptied CPI edit opens the collect box.
+            combo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(combo, Qt::Key_Home);
+            QCOMPARE(workingConfig.pollingRate, kPicked);
+            {
+                const QSignalBlocker quiet(XEdit(1));
+                XEdit(1)->clear();
+            }
+            WhenOpen<QMessageBox>([&](QMessageBox* box) {
+                notify();
+                QTRY_VERIFY(noticeRead());
+                QTest::qWait(50);  // the listener's hand-over is delivered in the box
+                box->accept();
+            });
+            AccessiblePress(Apply());
+            mouseHolds = kPicked;  // the write came after the notice
+        } else {
+            bool sent = false;
+            sim::VirtualClock::SetOnPause([&](unsigned) {
+                if (std::exchange(sent, true)) return;
+                notify();
+                for (int spin = 0; spin < 2000 && !noticeRead(); ++spin)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                // The listener queues the notice right after its read.
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            });
+            AccessiblePress(FactoryReset());
+            sim::VirtualClock::SetOnPause({});
+            QVERIFY(sent);
+            mouseHolds = mouseTookTheRate ? kNoticeRate : Defaults().pollingRate;
+        }
+        QVERIFY(noticeRead());
+        Deliver();
+        QCOMPARE(Decoded(mouse->Block()).pollingRate, mouseHolds);
+        QCOMPARE(workingConfig.pollingRate, mouseHolds);
+        QCOMPARE(appliedConfig.pollingRate, mouseHolds);
+        QCOMPARE(combo->currentIndex(), *advanced_rules::PollingIndexOfCode(mouseHolds));
+        QVERIFY(!Apply()->isEnabled());
+    }
+
+    // A termination request (SIGTERM at logout) inside APPLY's collect box or
+    // inside the Fixed CPI dialog's bad-number box closes them as cancelled:
+    // nothing is written to the mouse and no choice is stored.
+    void terminationInNestedUiWritesAndStoresNothing_data() {
+        QTest::addColumn<bool>("apply");  // else the Fixed CPI dialog
+        QTest::newRow("APPLY's collect box") << true;
+        QTest::newRow("Fixed CPI's number box") << false;
+    }
+    void terminationInNestedUiWritesAndStoresNothing() {
+        QFETCH(bool, apply);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", savedRuntime); });
+        const MouseConfig stored = Mouse(false);
+        sim::Scenario s;
+        s.block = BlockOf(stored);
+        mouse = &sim::World::AddMouse(std::move(s));
+        bool boxSeen = false;
+        const auto terminateInTheBox = [&] {
+            WhenOpen<QMessageBox>([&](QMessageBox* box) {
+                boxSeen = true;
+                ::raise(SIGTERM);
+                QTRY_VERIFY(!box->isVisible());
+            });
+        };
+        CUpdaterApp app;
+        QTimer::singleShot(0, [&] {
+            CUpdaterDlg* w = mainDialog;
+            QVERIFY(w != nullptr);
+            sim::World::ClearCalls();
+            auto* tabs = Control<QTabBar>(w, mw::kTabControl);
+            if (apply) {
+                tabs->setCurrentIndex(0);
+                AccessibleToggle(Control<QCheckBox>(&w->BasicPage(), basic::kAngleSnappingCheck));
+                auto* edit = Control<QLineEdit>(&w->BasicPage(), basic::kStageXEdit[1]);
+                {
+                    const QSignalBlocker quiet(edit);
+                    edit->clear();
+                }
+                terminateInTheBox();
+                AccessiblePress(Control<QPushButton>(w, mw::kApplyButton));
+            } else {
+                tabs->setCurrentIndex(2);
+                WhenOpen<CFixedCPI>([&](CFixedCPI* fixed) {
+                    auto* edit = Control<QLineEdit>(fixed, res::fixed_cpi::kXEdit);
+                    {
+                        const QSignalBlocker quiet(edit);
+                        edit->clear();
+                    }
+                    terminateInTheBox();
+                    Control<QPushButton>(fixed, res::fixed_cpi::kOkButton)->click();
+                });
+                w->ButtonPage().ShowActionMenu(rb::kRowButton[0]);
+                w->ButtonPage().ActionMenu()->hide();
+                w->ButtonPage().ApplyMenuChoice(command::kFixedCpi);
+            }
+        });
+        QCOMPARE(app.Run(), 0);
+        QVERIFY(boxSeen);
+        QCOMPARE(mainDialog, nullptr);
+        QVERIFY(sim::CallsOf(sim::Op::Send).empty());
+        QVERIFY(mouse->Block() == BlockOf(stored));
+        if (!apply) QVERIFY(workingConfig.buttons[1] == stored.buttons[1]);
     }
 
     // The Basic page's disabled controls, like the others, refuse the
