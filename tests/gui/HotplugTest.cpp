@@ -217,6 +217,58 @@ private slots:
         QVERIFY(deviceConnected);
     }
 
+    // The arrival reads the configuration up to five times, 100 ms apart. Each
+    // failed read here is the mouse refusing the reply (a stall no retry cures).
+    void arrivalRetriesTheConfigurationRead_data() {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("fails once") << 1 << true;
+        QTest::newRow("fails four times") << 4 << true;
+        QTest::newRow("fails five times") << 5 << false;
+    }
+    void arrivalRetriesTheConfigurationRead() {
+        QFETCH(int, failures);
+        QFETCH(bool, refreshed);
+        sim::Scenario s;
+        s.block = BlockWith(2, 1200);
+        Start(true, s);
+        Edit(4);  // an edit not applied
+        const MouseConfig working = workingConfig, applied = appliedConfig;
+        mouse->Unplug();
+        Deliver();
+        const ConfigBlock changed = BlockWith(8, 3200);
+        mouse->SetBlock(changed);
+        mouse->Script([failures](sim::Scenario& sc) {
+            sc.getFaults.assign(5, sim::Fault::Ok());  // the five version rounds
+            sc.getFaults.insert(sc.getFaults.end(), std::size_t(failures),
+                                sim::Fault::Errno(EINVAL));
+        });
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+        mouse->Plug();
+        Deliver();
+        QCOMPARE(sim::VirtualClock::Pauses(), ArrivalPauses(failures, refreshed));
+        std::size_t configReads = 0;
+        for (const auto& c : sim::CallsOf(Op::Send)) configReads += c.data.at(1) == 0x12;
+        QCOMPARE(configReads, std::size_t(refreshed ? failures + 1 : 5));
+        QCOMPARE(FirmwareText(), QStringLiteral("V1.11"));
+        QVERIFY(GroupEnabled(true));
+        // Enabled by the version reads, whatever the records say.
+        QVERIFY(Apply()->isEnabled());
+        if (refreshed) {
+            QVERIFY(workingConfig == Decoded(changed));
+            QVERIFY(appliedConfig == Decoded(changed));
+            QCOMPARE(PollingRate()->currentText(), QStringLiteral("1000Hz"));
+        } else {
+            // The pages and records are left as they were.
+            QVERIFY(workingConfig == working);
+            QVERIFY(appliedConfig == applied);
+            QCOMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
+        }
+        // The listener runs either way.
+        QCOMPARE(CallsOn(Op::Open, mouse->PathOf(Collection::Notice)), std::size_t{1});
+    }
+
     void repeatedNoticesOfOnePlugAreActedOnOnce() {
         Start(true);
         QVERIFY(mouse->NodePaths().size() > 1);

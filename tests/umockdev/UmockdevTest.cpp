@@ -415,6 +415,57 @@ private slots:
         QCOMPARE(rate->currentText(), QStringLiteral("2000Hz"));
     }
 
+    // Another vendor's hidraw node coming and going, and "change" events of
+    // the mouse's own nodes and of that node, through the real udev monitor:
+    // the window acts on none of them. The test's own monitor tells when
+    // udev has sent them; the window's socket holds them by then.
+    void foreignNodeAndChangeEventsAreIgnored() {
+        UdevMonitor seen;
+        QVERIFY(seen.Valid());
+        sim::Scenario s;
+        s.firmwareVersion = 0x0205;
+        Plug(Layout::NodePerCollection, s);
+        CUpdaterDlg dlg;
+        auto* label = Control<QLabel>(&dlg, mw::kFirmwareVersionLabel);
+        auto* tabs = Control<QTabBar>(&dlg, mw::kTabControl);
+        QCOMPARE(label->text(), QStringLiteral("V2.05"));
+        QCOMPARE(seen.Events(5000).size(), std::size_t{3});  // the mouse's own adds
+        const auto handOn = [&](std::size_t events) {
+            QCOMPARE(seen.Events(5000).size(), events);
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        };
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+
+        const std::string foreign = bed->AddForeignNode();
+        bed->SendUevent(foreign, "change");
+        bed->SendUevent(bed->HidrawSysPath(bed->ConfigNode()), "change");
+        bed->SendUevent(bed->HidrawSysPath(bed->NoticeNode()), "change");
+        bed->SendUevent(foreign, "remove");
+        handOn(5);
+        QCOMPARE(label->text(), QStringLiteral("V2.05"));
+        QVERIFY(tabs->isEnabled());
+        QVERIFY(deviceConnected);
+        QVERIFY(sim::VirtualClock::Pauses().empty());
+        QVERIFY(sim::CallsOf(sim::Op::Enumerate).empty());
+
+        // Without the mouse, another device's arrival finds nothing to do:
+        // no settling pause, no discovery. The mouse's own arrival then runs once.
+        bed->Unplug();
+        QTRY_COMPARE(label->text(), QString());
+        seen.Events(5000);
+        const std::string another = bed->AddForeignNode();
+        bed->SendUevent(another, "change");
+        handOn(2);
+        QVERIFY(sim::VirtualClock::Pauses().empty());
+        QVERIFY(sim::CallsOf(sim::Op::Enumerate).empty());
+        QVERIFY(!tabs->isEnabled());
+        bed->Plug(*mouse, Layout::NodePerCollection);
+        QTRY_COMPARE(label->text(), QStringLiteral("V2.05"));
+        QCOMPARE(sim::VirtualClock::Pauses(),
+                 (std::vector<unsigned>{900, 50, 100, 50, 100, 50, 100, 50, 100, 50, 100, 80}));
+    }
+
     void arrivalOfAMouseAbsentAtStart() {
         CUpdaterDlg dlg;
         auto* label = Control<QLabel>(&dlg, mw::kFirmwareVersionLabel);
