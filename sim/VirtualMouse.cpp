@@ -83,6 +83,11 @@ ConfigBlock VirtualMouse::Block() const {
     return scenario_.block;
 }
 
+int VirtualMouse::ReadersInside() const {
+    std::lock_guard lock(mutex_);
+    return readersInside_;
+}
+
 void VirtualMouse::SetBlock(const ConfigBlock& block) {
     std::lock_guard lock(mutex_);
     scenario_.block = block;

@@ -80,6 +80,9 @@ public:
     // Queues an input report of any length on the notice collection.
     void SendReport(std::vector<std::uint8_t> report);
     ConfigBlock Block() const;
+    // Threads waiting inside a read of the notice collection now: a listener
+    // that handed over its last notice and waits for the next.
+    int ReadersInside() const;
     void SetBlock(const ConfigBlock& block);
     void SetFirmwareVersion(std::uint16_t version);
     // Adds to the scripts while running.

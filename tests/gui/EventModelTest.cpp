@@ -225,7 +225,10 @@ private slots:
             QTest::mouseClick(Control<QCheckBox>(&dlg->AdvancedPage(), adv::kMotionSyncCheck),
                               Qt::LeftButton, {}, QPoint(6, 6));
             QTest::mouseClick(Apply(), Qt::LeftButton);
-            expected = workingConfig;  // what APPLY collected and wrote
+            // APPLY collected the page: the tick, and the filter above the
+            // range as its slider holds it.
+            expected.motionSync = 1;
+            expected.buttons[1].multiclickFilter = 8;
             QVERIFY(Decoded(mouse->Block()) == expected);
             break;
         case 7:

@@ -447,12 +447,15 @@ private slots:
             const std::uint8_t before = workingConfig.pollingRate;
             const int shownBefore = PollingRate()->currentIndex();
             mouse->SendNotice(6, 4, 0x42);  // any report ID
-            // Read on the listener thread, but nothing changes until the UI
-            // thread runs the queued call: the records are the UI thread's.
-            for (int spin = 0; spin < 2000 && sim::CallsOf(Op::Read).empty(); ++spin)
+            // Read on the listener thread, and handed over once the listener
+            // waits in its next read; but nothing changes until the UI thread
+            // runs the queued call: the records are the UI thread's.
+            const auto handedOver = [&] {
+                return !sim::CallsOf(Op::Read).empty() && mouse->ReadersInside() == 1;
+            };
+            for (int spin = 0; spin < 2000 && !handedOver(); ++spin)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            QVERIFY(!sim::CallsOf(Op::Read).empty());
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QVERIFY(handedOver());
             QCOMPARE(workingConfig.pollingRate, before);
             QCOMPARE(PollingRate()->currentIndex(), shownBefore);
             QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
@@ -517,7 +520,8 @@ private slots:
         QCOMPARE(CallsOn(Op::Close, notice), std::size_t{3});  // the start-up handle too
         mouse->SendNotice(6, 8);
         QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("1000Hz"));
-        QTest::qWait(300);  // a second reader, if there were one, would have read by now
+        // A second reader, if there were one, would stop the run (the virtual
+        // mouse allows one reader of the notice collection at a time).
         std::size_t delivered = 0;
         for (const auto& c : sim::CallsOf(Op::Read)) delivered += c.result > 0;
         QCOMPARE(delivered, std::size_t{1});

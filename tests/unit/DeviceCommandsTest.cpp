@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "DeviceFixture.h"
+#include "ProcessCounts.h"
 #include "device/DeviceCommands.h"
 #include "platform/Pause.h"
 
@@ -233,18 +234,6 @@ TEST_F(DeviceCommandsTest, UnplugMidTransactionFailsCleanly) {
     EXPECT_EQ(ReadFirmwareVersion(reply), kResultNotSent);
 }
 
-// True while thread `tid` of this process waits on a futex inside `object`:
-// blocked on a mutex that `object` holds.
-bool WaitsOnFutexIn(pid_t tid, const void* object, std::size_t size) {
-    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
-    long number = -1;
-    std::string address;
-    if (!(in >> number >> address) || number != SYS_futex) return false;
-    const auto at = static_cast<std::uintptr_t>(std::stoull(address, nullptr, 16));
-    const auto begin = reinterpret_cast<std::uintptr_t>(object);
-    return at >= begin && at < begin + size;
-}
-
 TEST_F(DeviceCommandsTest, TransactionsHoldTheLockThroughTheirPause) {
     ASSERT_TRUE(std::ifstream("/proc/self/syscall").good()) << "needs /proc/<pid>/syscall";
     Connect();
@@ -262,7 +251,7 @@ TEST_F(DeviceCommandsTest, TransactionsHoldTheLockThroughTheirPause) {
             FirmwareVersionReply reply;
             EXPECT_EQ(ReadFirmwareVersion(reply), kResultOk);
         });
-        while (otherTid == 0 || !WaitsOnFutexIn(otherTid, &deviceLock, sizeof deviceLock))
+        while (otherTid == 0 || !test::WaitsOnFutexIn(otherTid, &deviceLock, sizeof deviceLock))
             std::this_thread::yield();
         otherWaited = true;
     });
