@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QTimer>
@@ -258,6 +260,53 @@ private slots:
         QVERIFY(FactoryReset()->isEnabled());
     }
 
+    // The advice follows where the rule is: installed where udev reads it,
+    // installed elsewhere, or not there at all. The window is given the
+    // places, so each text is seen whatever this host has installed.
+    void accessDeniedToolTipFollowsTheRulesPlace_data() {
+        QTest::addColumn<QString>("ruleIn");  // "udev", "elsewhere" or "" (no file)
+        QTest::addColumn<QString>("advice");  // %1: the rule's path
+        QTest::newRow("where udev reads it")
+            << "udev"
+            << "The udev rule that grants access is installed\n(%1):\n"
+               "unplug the mouse and plug it in again.";
+        QTest::newRow("under another prefix")
+            << "elsewhere"
+            << "Install the udev rule that grants access, then unplug\n"
+               "the mouse and plug it in again:\n"
+               "    sudo cp %1 /etc/udev/rules.d/";
+        QTest::newRow("missing")
+            << ""
+            << "Copy the udev rule 70-brevin-mouse.rules that comes with\n"
+               "the tool into /etc/udev/rules.d/, then unplug the mouse\n"
+               "and plug it in again.";
+    }
+    void accessDeniedToolTipFollowsTheRulesPlace() {
+        QFETCH(QString, ruleIn);
+        QFETCH(QString, advice);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString udevDir = root.path() + "/udev/rules.d/";
+        const QString otherDir = root.path() + "/opt/lib/udev/rules.d/";
+        QVERIFY(QDir().mkpath(udevDir) && QDir().mkpath(otherDir));
+        const QString rule =
+            (ruleIn == "udev" ? udevDir : otherDir) + QStringLiteral("70-brevin-mouse.rules");
+        if (!ruleIn.isEmpty()) {
+            QFile file(rule);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        sim::Scenario s;
+        s.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
+                        sim::Collection::Notice};
+        mouse = &sim::World::AddMouse(s);
+        dlg = std::make_unique<CUpdaterDlg>(nullptr, AccessRule{rule, {udevDir}});
+        const QString node = QString::fromStdString(mouse->PathOf(sim::Collection::Config));
+        QCOMPARE(dlg->toolTip(),
+                 "No access to the mouse.\nIt is plugged in, but this user may not open " + node +
+                     ".\n\n" + advice.arg(rule) +
+                     "\n\nThe rule grants access to the user logged in at this computer.");
+    }
+
     void tabsSwitchPagesAndKeepTheirState() {
         Start(true);
         auto* snapping = Control<QCheckBox>(&dlg->BasicPage(), res::basic::kAngleSnappingCheck);
@@ -279,7 +328,7 @@ private slots:
         QVERIFY(Apply()->isEnabled());
         Edit(appliedConfig.pollingRate);
         QVERIFY(!Apply()->isEnabled());
-        // Only the 114-byte image counts: bytes past it never enable APPLY.
+        // The 114-byte image counts, bytes no page shows included: byte 15 enables APPLY.
         workingConfig.blockBytes15to34[0] ^= 1;
         dlg->UpdateApplyButton();
         QVERIFY(Apply()->isEnabled());
