@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/AppIcon.h"
+#include "app/WindowFit.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
@@ -176,6 +177,7 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent, AccessRule rule)
     noticeInbox_ = new QObject(this);
     MakeNoAccessLabel();
     OnInitDialog();
+    fit_->Refit();
 }
 
 CUpdaterDlg::~CUpdaterDlg() {
@@ -382,16 +384,17 @@ void CUpdaterDlg::SetUpTabsAndPages() {
         QString::fromStdString(platform::FormatVersionText(kSoftwareVersionHundredths)));
     for (const char* text : kTabTexts) tabs_->addTab(QString::fromUtf8(text));
 
-    basicPage_ = new CSensorDlg(this, *this);
-    advancedPage_ = new CSupportDlg(this, *this);
-    buttonPage_ = new CMouseSet(this, *this);
-    // Pages sit inside the tab control's area, below its tab strip.
-    const QRect area = platform::TabPageArea(this, kTabControl)->geometry();
+    // Pages sit inside the tab control's area, below its tab strip, in an
+    // area that scrolls when the screen cannot show the whole window.
+    QFrame* pageArea = platform::TabPageArea(this, kTabControl);
+    const QRect area = pageArea->geometry();
     const QRect pageRect(area.left() + 1, area.top() + 30, area.width() - 2, area.height() - 31);
-    for (SettingsPage* page : std::array<SettingsPage*, 3>{basicPage_, advancedPage_, buttonPage_}) {
-        page->setGeometry(pageRect);
-        page->raise();
-    }
+    fit_ = new WindowFit(this, pageArea, pageRect);
+    basicPage_ = new CSensorDlg(fit_->PageParent(), *this);
+    advancedPage_ = new CSupportDlg(fit_->PageParent(), *this);
+    buttonPage_ = new CMouseSet(fit_->PageParent(), *this);
+    for (SettingsPage* page : std::array<SettingsPage*, 3>{basicPage_, advancedPage_, buttonPage_})
+        page->setGeometry(QRect(QPoint(0, 0), pageRect.size()));
     OnTabSelectionChanged(0);
     connect(tabs_, &QTabBar::currentChanged, this, &CUpdaterDlg::OnTabSelectionChanged);
     SetUpPageSwitchKeys();

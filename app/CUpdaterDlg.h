@@ -21,6 +21,7 @@ class CSupportDlg;
 class CMouseSet;
 class DeviceMonitor;
 class InputListener;
+class WindowFit;
 enum class DeviceChange;
 
 // Where the udev rule that grants access to the mouse is, for the advice the
@@ -115,6 +116,7 @@ private:
     CSensorDlg* basicPage_ = nullptr;
     CSupportDlg* advancedPage_ = nullptr;
     CMouseSet* buttonPage_ = nullptr;
+    WindowFit* fit_ = nullptr;  // the window's size on the screen it is on
     bool applyInProgress = false;  // a click while APPLY runs is ignored
     bool inTransaction_ = false;
     std::optional<std::uint8_t> noticeDuringTransaction_;  // the last one's rate

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -16,6 +17,7 @@ namespace {
 int codeChanges = 0;
 int nestedUis = 0;
 int terminations = 0;
+int warningsOpen = 0;
 std::function<void()> nestedUiClosed;
 
 }  // namespace
@@ -53,7 +55,15 @@ std::function<void()> SetNestedUiClosedHandler(std::function<void()> handler) {
 
 void ShowWarning(QWidget* parent, const QString& text) {
     const NestedUi open;
+    ++warningsOpen;
     QMessageBox::warning(parent, QString(), text);
+    --warningsOpen;
+}
+
+bool WarningOpen() { return warningsOpen > 0; }
+
+bool CommitsOnFocusChange(const QFocusEvent* event) {
+    return !CodeIsChanging() && !WarningOpen() && event->reason() != Qt::PopupFocusReason;
 }
 
 bool RefuseIfDisabled(QAbstractSlider* control, int shown) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QFocusEvent;
 class QAbstractSlider;
 class QLineEdit;
 class QWidget;
@@ -59,6 +60,15 @@ std::function<void()> SetNestedUiClosedHandler(std::function<void()> handler);
 
 // A warning box with one OK button, counted as nested UI while it is open.
 void ShowWarning(QWidget* parent, const QString& text);
+// True while a box of ShowWarning is open: one at a time, so a reading that
+// would report bad text meanwhile fails quietly.
+bool WarningOpen();
+
+// True when a focus change of a control is one that commits its text: the
+// user's. Not while code changes controls, not while a warning box is open
+// (it takes the focus and gives it back), and not a popup's (a context menu
+// or a drop-down leaves the caret where it was).
+bool CommitsOnFocusChange(const QFocusEvent* event);
 
 // Accessibility actions (set-value, set-text) reach disabled sliders and
 // edits, which a user cannot change. Each returns true when `control` is

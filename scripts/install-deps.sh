@@ -7,7 +7,7 @@ packages=(
   libhidapi-dev libudev-dev libfontconfig-dev
   umockdev libumockdev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick xdotool fonts-dejavu-core
+  xvfb xauth imagemagick xdotool fonts-dejavu-core x11-utils  # x11-utils: xdpyinfo, xprop
   locales  # a comma-decimal locale for the tests
   dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
   clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer)

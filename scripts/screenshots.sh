@@ -6,7 +6,9 @@
 # window while access to the mouse is denied. The three tab pictures are also
 # copied into docs/images/ for the README. screenshots/scale-<factor>/ holds the
 # page pictures at QT_SCALE_FACTOR 1.25 to 2, with close-ups of an SPDT combo
-# and of the pages' frame corners.
+# and of the pages' frame corners. fit-1280x650-*.png show the window on a
+# 1920x1080 screen at 150 % less a panel and a title bar (1280x650 logical),
+# at the top of its pages and scrolled down by Tab.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -18,7 +20,8 @@ mkdir -p "$out"
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 display=${SCREENSHOT_DISPLAY:-:97}
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
+# Large enough that the window is whole at 2x too (1280x1024 logical).
+Xvfb "$display" -screen 0 2560x2048x24 -nolisten tcp &
 xvfb=$!
 demo=
 cleanup() {
@@ -151,3 +154,35 @@ xdotool mousemove --window "$window" $((WIDTH / 4 + 2)) $((HEIGHT * 29 / 100 + 2
 sleep 2.5
 import -window root -crop "${WIDTH}x${HEIGHT}+0+0" "$out/access-denied-tooltip.png"
 ls -1 "$out"/access-denied.png "$out"/access-denied-tooltip.png
+
+# The window on a screen too small for it: 1920x1080 at 150 % (1280x720
+# logical) with a panel's 48 px strut at the top and 57 px (38 logical) kept
+# for a title bar below: a work area of 1280x650 logical. Without a window
+# manager the work area is set by hand, after the window is up, as a panel
+# that starts would: the window follows it.
+kill "$demo" 2>/dev/null || true
+wait "$demo" 2>/dev/null || true
+demo=
+kill "$xvfb" 2>/dev/null || true
+wait "$xvfb" 2>/dev/null || true
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+QT_SCALE_FACTOR=1.5 ./build/app/brevin-config-demo &
+demo=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name "Configuration Tool" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the main window did not appear (small screen)" >&2; exit 1; }
+sleep 1
+xprop -root -f _NET_WORKAREA 32cccc -set _NET_WORKAREA "0, 48, 1920, 975"
+sleep 1
+import -window root "$out/fit-1280x650-top.png"
+# Tab down the Basic page: the pages scroll to each control the focus reaches.
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key --window "$window" --delay 60 $(printf 'Tab %.0s' $(seq 22))
+sleep 0.5
+import -window root "$out/fit-1280x650-scrolled.png"
+ls -1 "$out"/fit-1280x650-*.png

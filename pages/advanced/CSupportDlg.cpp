@@ -203,11 +203,9 @@ void CSupportDlg::Finish(const rules::Effects& effects, bool updateApply) {
 
 void CSupportDlg::ShowInvalidRow(std::size_t row) {
     // One box at a time: what happens while it is open may read the edits again.
-    if (reportingBadText_) return;
+    if (platform::WarningOpen()) return;
     const bool focused = edits_[row]->hasFocus();
-    reportingBadText_ = true;
     platform::ShowWarning(this, QStringLiteral("Enter an integer between 0 and 255."));
-    reportingBadText_ = false;
     // The box took the focus from the edit, which normalises it. Platforms that
     // sent no focus-out for that (no window manager) get the same here, once.
     if (focused && !rules::ParseFilterByte(edits_[row]->text().toStdString())) NormalizeEdit(row);
@@ -229,11 +227,9 @@ bool CSupportDlg::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-            // A context menu or an open drop-down takes no focus from the edit,
-            // nor does code that disables or hides it: a row that has just gone
-            // into an SPDT mode must keep its mode's code.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-                !platform::CodeIsChanging())
+            // Code that disables the edit commits nothing: a row that has just
+            // gone into an SPDT mode must keep its mode's code.
+            if (platform::CommitsOnFocusChange(static_cast<QFocusEvent*>(event)))
                 NormalizeEdit(row);
             break;
         case QEvent::KeyPress: {

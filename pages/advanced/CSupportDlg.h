@@ -63,7 +63,6 @@ private:
 
     advanced_rules::PageState state_;
     bool deviceGroupEnabled_ = true;  // as the main window last set the group
-    bool reportingBadText_ = false;   // the message box of ReadControls is open
 
     std::array<QSlider*, advanced_rules::kRowCount> sliders_{};
     std::array<QLineEdit*, advanced_rules::kRowCount> edits_{};

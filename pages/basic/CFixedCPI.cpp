@@ -95,11 +95,9 @@ bool CFixedCPI::ReadControls() {
             Value(a) = *n;
             continue;
         }
-        if (reportingBadText_) return false;
+        if (platform::WarningOpen()) return false;
         const bool focused = Edit(a)->hasFocus();
-        reportingBadText_ = true;
         platform::ShowWarning(this, QStringLiteral("Enter a positive integer."));
-        reportingBadText_ = false;
         // The box took the focus from the edit: one commit for that change.
         if (focused) CommitFixedCpiEdit(a, Trigger::Focus);
         Edit(a)->setFocus(Qt::OtherFocusReason);
@@ -161,10 +159,7 @@ bool CFixedCPI::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // Neither the bad-number box nor the edit's context menu commits, nor
-        // a focus that code takes.
-        if (!reportingBadText_ && !platform::CodeIsChanging() &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (platform::CommitsOnFocusChange(static_cast<QFocusEvent*>(event)))
             CommitFixedCpiEdit(axis, Trigger::Focus);
         break;
     case QEvent::KeyPress: {

@@ -56,7 +56,6 @@ private:
     QLineEdit* xEdit_ = nullptr;
     QLineEdit* yEdit_ = nullptr;
     QCheckBox* xySettings_ = nullptr;
-    bool reportingBadText_ = false;  // the "Enter a positive integer." box is open
 };
 
 // The pair of the last OK of the Fixed CPI dialog; 0 until then.

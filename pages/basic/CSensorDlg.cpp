@@ -69,7 +69,7 @@ CSensorDlg::CSensorDlg(QWidget* parent, PageHost& host) : SettingsPage(parent, h
             connect(Slider(stage, a), &QSlider::valueChanged, this,
                     [this, stage, a](int p) { OnStageSliderMoved(stage, a, p); });
             connect(Edit(stage, a), &QLineEdit::textChanged, this, [this, stage, a] {
-                if (writingControls_) return;
+                if (platform::CodeIsChanging()) return;  // the page's own fill
                 if (platform::RefuseIfDisabled(Edit(stage, a), Decimal(page_.Value(stage, a))))
                     return;
                 OnCpiEditChanged(stage, a);
@@ -109,10 +109,8 @@ void CSensorDlg::SetSlider(int stage, Axis axis, std::uint32_t value) {
 }
 
 void CSensorDlg::SetEditText(int stage, Axis axis, std::uint32_t value) {
-    const bool wasWriting = writingControls_;
-    writingControls_ = true;
+    const platform::CodeChange byCode;
     ShowText(Edit(stage, axis), Decimal(value));
-    writingControls_ = wasWriting;
 }
 
 CSensorDlg::EditRef CSensorDlg::EditOf(const QObject* object) const {
@@ -145,15 +143,13 @@ void CSensorDlg::StoreStageAndUpdate(int stage) {
 // ---- Data exchange ----------------------------------------------------------
 
 void CSensorDlg::WriteControls() {
-    const bool wasWriting = writingControls_;
-    writingControls_ = true;
+    const platform::CodeChange byCode;
     for (int stage = 0; stage < cpi::kStageCount; ++stage)
         for (Axis a : kAxes) ShowText(Edit(stage, a), Decimal(page_.Value(stage, a)));
     {
         const QSignalBlocker quiet(xySettings_);
         xySettings_->setChecked(page_.xySeparate);
     }
-    writingControls_ = wasWriting;
 }
 
 bool CSensorDlg::ReadControls() {
@@ -166,11 +162,9 @@ bool CSensorDlg::ReadControls() {
                 continue;
             }
             // One box at a time: a reading asked for while it is open fails quietly.
-            if (reportingBadText_) return false;
+            if (platform::WarningOpen()) return false;
             const bool focused = edit->hasFocus();
-            reportingBadText_ = true;
             platform::ShowWarning(this, QStringLiteral("Enter a positive integer."));
-            reportingBadText_ = false;
             // The box took the focus from the edit: that is a commit, made once
             // here rather than by whichever focus events the platform sends.
             if (focused) CommitCpiEdit(stage, a, Trigger::Focus);
@@ -334,11 +328,7 @@ bool CSensorDlg::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        // While the bad-number box is open its own focus changes are not commits;
-        // nor is the edit's context menu, which leaves the caret in the edit,
-        // nor a focus that code takes away by hiding or disabling the edit.
-        if (!reportingBadText_ && !platform::CodeIsChanging() &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (platform::CommitsOnFocusChange(static_cast<QFocusEvent*>(event)))
             CommitCpiEdit(edit.stage, edit.axis, Trigger::Focus);
         break;
     case QEvent::KeyPress: {

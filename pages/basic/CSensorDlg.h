@@ -81,6 +81,4 @@ private:
     QCheckBox* angleSnapping_ = nullptr;
     QCheckBox* rippleControl_ = nullptr;
 
-    bool writingControls_ = false;  // WriteControls runs: edits' changes are the page's own
-    bool reportingBadText_ = false; // the "Enter a positive integer." box is open
 };

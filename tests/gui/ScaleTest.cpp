@@ -3,6 +3,8 @@
 // the longest SPDT mode fits its combo's field.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QtTest>
 #include <cmath>
@@ -10,6 +12,7 @@
 
 #include "app/CUpdaterDlg.h"
 #include "pages/advanced/CSupportDlg.h"
+#include "pages/basic/CSensorDlg.h"
 #include "platform/DialogBuilder.h"
 #include "res/DialogTemplates.h"
 #include "TestWorld.h"
@@ -21,6 +24,20 @@ class ScaleTest : public QObject, WindowFixture {
 private slots:
     void init() { ResetTestWorld(); }
     void cleanup() { dlg.reset(); }
+
+    // On a screen that shows it whole the window keeps its template's size,
+    // and the pages do not scroll.
+    void windowKeepsItsSize() {
+        Start(true);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QCOMPARE(dlg->size(), platform::DialogSizePixels(res::Template(res::main_window::kTemplate)));
+        auto* area = dlg->findChild<QScrollArea*>(QStringLiteral("pageScrollArea"));
+        QVERIFY(area != nullptr);
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QCOMPARE(area->viewport()->size(), dlg->BasicPage().size());
+    }
 
     // Every device pixel along the four edges, inside the widget's rounded
     // rectangle, is border, except where the tab bar lies over the top edge.
