@@ -30,6 +30,26 @@ inline std::size_t ThreadCount() { return CountEntries("/proc/self/task"); }
 // Counts the descriptor of the directory being read as well; compare counts only.
 inline std::size_t FdCount() { return CountEntries("/proc/self/fd"); }
 
+// Threads that carry the process's own name: the main thread and those
+// started with std::thread. Qt names every thread it starts, and may start
+// one lazily at any time; counted this way, those never disturb a count.
+inline std::size_t UnnamedThreadCount() {
+    const auto nameOf = [](const std::string& statusDir) {
+        std::ifstream in(statusDir + "/comm");
+        std::string name;
+        std::getline(in, name);
+        return name;
+    };
+    const std::string own = nameOf("/proc/self");
+    std::size_t n = 0;
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (const dirent* e = readdir(d))
+            if (e->d_name[0] != '.' && nameOf(std::string("/proc/self/task/") + e->d_name) == own) ++n;
+        closedir(d);
+    }
+    return n;
+}
+
 // The thread IDs of this process.
 inline std::vector<long> ThreadIds() {
     std::vector<long> ids;

@@ -55,7 +55,7 @@ private slots:
         Deliver();
         mouse.Plug();
         Deliver();
-        const std::size_t threads = test::ThreadCount();
+        const std::size_t threads = test::UnnamedThreadCount();
         const std::size_t fds = test::FdCount();
         {
             NoticeFlow flow(mouse);
@@ -70,7 +70,7 @@ private slots:
                 if (cycle % 100 == 0) sim::World::ClearCalls();
             }
         }
-        QCOMPARE(test::ThreadCount(), threads);
+        QCOMPARE(test::UnnamedThreadCount(), threads);
         QCOMPARE(test::FdCount(), fds);
         // Still listening after it all.
         auto* combo = platform::Control<QComboBox>(&dlg->AdvancedPage(),
@@ -79,13 +79,13 @@ private slots:
         mouse.SendNotice(6, 2);
         QTRY_COMPARE(combo->currentText(), QStringLiteral("4000Hz"));
         dlg.reset();
-        QCOMPARE(test::ThreadCount(), threads - 1);  // the listener is gone with the window
+        QCOMPARE(test::UnnamedThreadCount(), threads - 1);  // the listener is gone with the window
     }
 
     void closeTheWindowWhileANoticeIsHandedOver() {
         sim::VirtualMouse& mouse = sim::World::AddMouse();
         std::make_unique<CUpdaterDlg>().reset();
-        const std::size_t threads = test::ThreadCount();
+        const std::size_t threads = test::UnnamedThreadCount();
         const std::size_t fds = test::FdCount();
         // Closes that found the notice read, and on every 50th cycle handed
         // over (the listener waits for the next one), but not yet delivered.
@@ -113,7 +113,7 @@ private slots:
             Deliver();
             caught += workingConfig.pollingRate == 0;
         }
-        QCOMPARE(test::ThreadCount(), threads);
+        QCOMPARE(test::UnnamedThreadCount(), threads);
         QCOMPARE(test::FdCount(), fds);
         // No notice reached a window that was gone, those handed over included.
         QCOMPARE(handedOver, kCycles / 50);
