@@ -29,6 +29,8 @@
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
 #include "TestWorld.h"
+#include "WindowFixture.h"
+#include "WindowHelpers.h"
 #include "Records.h"
 
 using platform::Control;
@@ -36,16 +38,6 @@ using platform::FindControl;
 using namespace res::basic;
 
 namespace {
-
-
-
-
-void Wheel(QWidget* w, int steps) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent event(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &event);
-}
 
 void Drag(QSlider* s, int fromX, int toX) {
     const int y = s->height() / 2;
@@ -72,13 +64,10 @@ void AccessibleSetValue(QSlider* s, int value) {
 
 }  // namespace
 
-class BasicPageTest : public QObject {
+class BasicPageTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CUpdaterDlg> dlg;
-    sim::VirtualMouse* mouse = nullptr;
-
     CSensorDlg* Page() { return &dlg->BasicPage(); }
     QSlider* XSlider(int i) { return Control<QSlider>(Page(), kStageXSlider[std::size_t(i)]); }
     QSlider* YSlider(int i) { return Control<QSlider>(Page(), kStageYSlider[std::size_t(i)]); }
@@ -91,14 +80,9 @@ private:
     QCheckBox* RippleControl() { return Control<QCheckBox>(Page(), kRippleControlCheck); }
     QPushButton* Apply() { return Control<QPushButton>(dlg.get(), res::main_window::kApplyButton); }
 
+    // Shown and active, on this page: focus needs an active window.
     void Start(const MouseConfig& onTheMouse = Defaults()) {
-        sim::Scenario s;
-        s.block = BlockOf(onTheMouse);
-        mouse = &sim::World::AddMouse(s);
-        dlg = std::make_unique<CUpdaterDlg>();
-        dlg->show();
-        dlg->activateWindow();  // no window manager does it on a bare X server
-        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        WindowFixture::Start(BlockOf(onTheMouse), true, true, 0);
     }
     void Type(QLineEdit* edit, const QString& text) {
         edit->setFocus();
@@ -448,20 +432,6 @@ private slots:
         QVERIFY(dlg->isVisible());
     }
 
-    void enterAndEscapeLeaveThePageOpen() {
-        Start();
-        for (QWidget* w : std::initializer_list<QWidget*>{XEdit(1), YSlider(0), StageCount(), Lod(),
-                                                          XySettings(), AngleSnapping()}) {
-            w->setFocus();
-            for (auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-                QTest::keyClick(w, key);
-                QVERIFY2(dlg->isVisible() && Page()->isVisible(), qPrintable(w->objectName()));
-            }
-        }
-        QVERIFY(workingConfig == Defaults());
-        QVERIFY(!Apply()->isEnabled());
-    }
-
     void applyFollowsEveryChangeAndChangeBack() {
         Start();
         struct Step {
@@ -577,9 +547,13 @@ private slots:
         QTest::keyClick(XEdit(0), Qt::Key_Return);
         QTest::mouseClick(Apply(), Qt::LeftButton);
         // Stage 1 X and Y at bytes 36..39: 1250 = 0x04E2, low byte first.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            view->toPlainText().section(QLatin1Char('\n'), 2, 2).contains(QStringLiteral("00 E2 04 E2 04")),
-            5000);
+        const ConfigBlock stored = mouse->Block();
+        QCOMPARE(std::vector<int>(stored.begin() + 35, stored.begin() + 40),
+                 (std::vector<int>{0x00, 0xE2, 0x04, 0xE2, 0x04}));
+        // The view shows the stored block as it looks at it (a new view looks at once).
+        DemoControl later(*mouse);
+        QVERIFY(later.findChild<QPlainTextEdit*>()->toPlainText().section(QLatin1Char('\n'), 2, 2).contains(
+            QStringLiteral("00 E2 04 E2 04")));
     }
 };
 

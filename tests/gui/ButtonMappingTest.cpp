@@ -28,6 +28,8 @@
 #include "MenuKeys.h"
 #include "WhenOpen.h"
 #include "TestWorld.h"
+#include "Records.h"
+#include "WindowFixture.h"
 
 using platform::Control;
 namespace rb = res::buttons;
@@ -45,12 +47,6 @@ MouseConfig MouseRecord() {
         c.buttons[i].multiclickFilter = static_cast<std::uint8_t>(20 + i);
     c.buttons[5] = kCpiButtonEntry;
     return c;
-}
-
-ConfigBlock Block(const MouseConfig& c) {
-    ConfigBlock block{};
-    SerializeConfigBlock(c, block);
-    return block;
 }
 
 ButtonEntry WithAction(ButtonEntry e, const ButtonAction& a) {
@@ -112,13 +108,10 @@ QStringList ViewBytes(const QString& view, int offset, int count) {
 
 }  // namespace
 
-class ButtonMappingTest : public QObject {
+class ButtonMappingTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CUpdaterDlg> dlg;
-    sim::VirtualMouse* mouse = nullptr;
-
     CMouseSet& Page() { return dlg->ButtonPage(); }
     QPushButton* Row(int id) { return Control<QPushButton>(&Page(), id); }
     QCheckBox* LeftHanded() { return Control<QCheckBox>(&Page(), rb::kLeftHandedCheck); }
@@ -126,15 +119,9 @@ private:
     QPushButton* Apply() { return Control<QPushButton>(dlg.get(), res::main_window::kApplyButton); }
     QMenu* Menu() { return Page().ActionMenu(); }
 
+    // Shown, on this page; each Start begins from a clean world.
     void Start(const MouseConfig& config = MouseRecord()) {
-        sim::Scenario s;
-        s.block = Block(config);
-        mouse = &sim::World::AddMouse(s);
-        dlg = std::make_unique<CUpdaterDlg>();
-        dlg->move(0, 0);
-        dlg->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-        Control<QTabBar>(dlg.get(), res::main_window::kTabControl)->setCurrentIndex(2);
+        WindowFixture::Start(BlockOf(config), true, true, 2);
         QVERIFY(Page().isVisible());
     }
 
@@ -294,20 +281,6 @@ private slots:
         QTRY_COMPARE(Row(1043)->text(), QStringLiteral("DISABLE"));
         COMPARE_ENTRY(workingConfig.buttons[6], (ButtonEntry{255, 0, 0, 0, 26}));
         QCOMPARE(Row(1043)->text(), QStringLiteral("DISABLE"));
-    }
-
-    void enterAndEscapeNeverLeaveThePage() {
-        Start();
-        for (int id : {rb::kLeftHandedCheck, 1039, 1044}) {
-            QWidget* w = platform::FindControl(&Page(), id);
-            w->setFocus();
-            QTest::keyClick(w, Qt::Key_Return);
-            QTest::keyClick(w, Qt::Key_Enter);
-            QTest::keyClick(w, Qt::Key_Escape);
-            QVERIFY(dlg->isVisible());
-            QVERIFY(!Menu()->isVisible());
-        }
-        QVERIFY(workingConfig == appliedConfig);
     }
 
     void leftHandedSwapsEntriesAndFilters() {
@@ -680,9 +653,14 @@ private slots:
         QCOMPARE(Row(1042)->text(), QStringLiteral("Ctrl+F13"));
         QTest::mouseClick(Apply(), Qt::LeftButton);
         QVERIFY(!Apply()->isEnabled());
-        // Keyboard key, Ctrl, usage 0x68 (F13's own), filter kept; the view looks once a second.
-        QTRY_COMPARE_WITH_TIMEOUT(ViewBytes(text->toPlainText(), kBackEntryOffset, 7),
-                                  (QStringList{"02", "01", "68", "00", "00", "00", "18"}), 5000);
+        // Keyboard key, Ctrl, usage 0x68 (F13's own), filter kept.
+        const ConfigBlock stored = mouse->Block();
+        QCOMPARE(std::vector<int>(stored.begin() + kBackEntryOffset, stored.begin() + kBackEntryOffset + 7),
+                 (std::vector<int>{0x02, 0x01, 0x68, 0x00, 0x00, 0x00, 0x18}));
+        // The view shows the stored block as it looks at it (a new view looks at once).
+        DemoControl later(*mouse);
+        QCOMPARE(ViewBytes(later.findChild<QPlainTextEdit*>()->toPlainText(), kBackEntryOffset, 7),
+                 (QStringList{"02", "01", "68", "00", "00", "00", "18"}));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "ProcessCounts.h"
 #include "TestWorld.h"
 #include "WindowFixture.h"
+#include "WindowHelpers.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceLink.h"
@@ -49,11 +50,6 @@ ConfigBlock BlockWith(std::uint8_t pollingRate, std::uint16_t cpi1x) {
     return block;
 }
 
-
-// Delivers the monitor's events that are waiting, as the event loop would.
-void Deliver() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
-}
 
 // The sysfs path of a hidraw node under the HID device bus:vendor:product.sequence.
 std::string ForeignPath(unsigned vendor, unsigned product, unsigned sequence) {
@@ -501,9 +497,9 @@ private slots:
     }
 
     void noMouseAtStartThenTheFirstArrivalStartsTheListener() {
-        const std::size_t threads = test::ThreadCount();
+        const std::size_t threads = test::UnnamedThreadCount();
         Start(false);
-        QCOMPARE(test::ThreadCount(), threads);  // no listener thread
+        QCOMPARE(test::UnnamedThreadCount(), threads);  // no listener thread
         QCOMPARE(dlg->StartInputListener(), kListenerNoDevice);
         PlugNew();
         QCOMPARE(CallsOn(Op::Open, mouse->PathOf(Collection::Notice)), std::size_t{1});
@@ -556,9 +552,9 @@ private slots:
     }
 
     void closingTheWindowJoinsTheListenerAndDropsItsNotice() {
-        const std::size_t threads = test::ThreadCount();
+        const std::size_t threads = test::UnnamedThreadCount();
         Start(true);
-        QCOMPARE(test::ThreadCount(), threads + 1);
+        QCOMPARE(test::UnnamedThreadCount(), threads + 1);
         // Without running the event loop, as when the user closes the window
         // right then: the listener reads a notice, hands it over and reads the
         // next. A hand-over that waited for the UI thread would never read the
@@ -580,7 +576,7 @@ private slots:
         }
         const std::uint8_t before = workingConfig.pollingRate;
         dlg.reset();
-        QCOMPARE(test::ThreadCount(), threads);
+        QCOMPARE(test::UnnamedThreadCount(), threads);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(workingConfig.pollingRate, before);
         QCOMPARE(CallsOn(Op::Close, mouse->PathOf(Collection::Notice)), std::size_t{1});

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <QTimer>
 #include <csignal>
+#include <QMenu>
 #include <QMessageBox>
 #include <QToolTip>
 #include <QAccessible>
@@ -36,6 +37,7 @@
 #include "TestWorld.h"
 #include "UnshownBytes.h"
 #include "WindowFixture.h"
+#include "WindowHelpers.h"
 #include "Records.h"
 
 using platform::Control;
@@ -58,11 +60,6 @@ ConfigBlock MouseBlock() {
 
 
 
-std::size_t WritesSent() {
-    std::size_t n = 0;
-    for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() == 1041 && c.data[1] == 0x11;
-    return n;
-}
 
 }  // namespace
 
@@ -237,23 +234,20 @@ private slots:
         QCOMPARE(dlg->toolTip(), tip);
         // Unplugged, the mouse is no longer there to be denied; plugged in
         // again, the arrival's discovery finds it denied again.
-        const auto deliver = [] {
-            for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
-        };
         mouse->Unplug();
-        deliver();
+        Deliver();
         QCOMPARE(dlg->toolTip(), QString());
         QVERIFY(!NoAccessReason()->isVisibleTo(dlg.get()));
         mouse->Plug();
-        deliver();
+        Deliver();
         QCOMPARE(dlg->toolTip(), tip);
         QVERIFY(NoAccessReason()->isVisible());
         // Access granted (the rule installed, the mouse plugged in again).
         mouse->Script([](sim::Scenario& m) { m.unopenable = {sim::Collection::StandardMouse}; });
         mouse->Unplug();
-        deliver();
+        Deliver();
         mouse->Plug();
-        deliver();
+        Deliver();
         QCOMPARE(dlg->toolTip(), QString());
         QVERIFY(!NoAccessReason()->isVisibleTo(dlg.get()));
         QCOMPARE(FirmwareText(), QStringLiteral("V1.11"));
@@ -456,6 +450,44 @@ private slots:
         QTest::keyClick(Tabs(), Qt::Key_Escape);
         QVERIFY(!dlg->isVisible());
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    }
+
+    // Enter, the keypad's Enter and Escape on a control of any page: the
+    // window and the page stay open, no menu opens, nothing changes.
+    void enterAndEscapeLeaveThePageOpen_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("id");
+        using namespace res::basic;
+        QTest::newRow("Basic: X2 edit") << 0 << kStageXEdit[1];
+        QTest::newRow("Basic: Y1 slider") << 0 << kStageYSlider[0];
+        QTest::newRow("Basic: stage count") << 0 << kStageCountCombo;
+        QTest::newRow("Basic: LOD list") << 0 << kLodCombo;
+        QTest::newRow("Basic: X/Y Settings") << 0 << kXySettingsCheck;
+        QTest::newRow("Basic: Angle Snapping") << 0 << kAngleSnappingCheck;
+        QTest::newRow("Advanced: Left filter edit") << 1 << res::advanced::kRowEdit[0];
+        QTest::newRow("Advanced: Right SPDT") << 1 << res::advanced::kRightSpdtCombo;
+        QTest::newRow("Advanced: Motion Sync") << 1 << res::advanced::kMotionSyncCheck;
+        QTest::newRow("Buttons: Left-handed Mode") << 2 << res::buttons::kLeftHandedCheck;
+        QTest::newRow("Buttons: first row") << 2 << res::buttons::kRowButton[0];
+        QTest::newRow("Buttons: last row") << 2 << res::buttons::kRowButton[5];
+    }
+    void enterAndEscapeLeaveThePageOpen() {
+        QFETCH(int, tab);
+        QFETCH(int, id);
+        WindowFixture::Start(BlockOf(Defaults()), true, true, tab);
+        const std::array<QWidget*, 3> pages{&dlg->BasicPage(), &dlg->AdvancedPage(), &dlg->ButtonPage()};
+        QWidget* w = FindControl(pages[std::size_t(tab)], id);
+        w->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(w, key);
+            QVERIFY(dlg->isVisible());
+            QVERIFY(pages[std::size_t(tab)]->isVisible());
+            QVERIFY(!dlg->ButtonPage().ActionMenu()->isVisible());
+        }
+        QVERIFY(workingConfig == Defaults());
+        QVERIFY(appliedConfig == Defaults());
+        QVERIFY(!Apply()->isEnabled());
+        QCOMPARE(WritesSent(), std::size_t{0});
     }
 
     void tabKeyGoesFromTheTabBarIntoTheVisiblePage() {

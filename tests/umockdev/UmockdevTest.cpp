@@ -24,6 +24,7 @@
 #include "TestWorld.h"
 #include "umockdev/MouseBed.h"
 #include "gui/UnshownBytes.h"
+#include "gui/WindowHelpers.h"
 #include "Records.h"
 
 using platform::Control;
@@ -53,11 +54,6 @@ struct Entry {
     int interfaceNumber;
 };
 
-std::size_t WritesSent() {
-    std::size_t n = 0;
-    for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() == 1041 && c.data[1] == 0x11;
-    return n;
-}
 
 // A libudev monitor as the tool opens one: source "udev", hidraw only.
 class UdevMonitor {
