@@ -1,6 +1,10 @@
 // Reads the desktop's keyboard layout: the one platform-dependent part of
 // naming keys. Each reader returns no layout rather than fail.
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -9,7 +13,10 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "platform/KeyTranslation.h"
 #include "platform/KeyboardLayout.h"
 
 namespace platform {
@@ -113,7 +120,140 @@ KeyboardLayout FromWayland() {
     return KeyboardLayout(keymap.get(), 0);
 }
 
+// XKB events as the X protocol lays them out (xcb/xkb.h itself is not valid
+// C++): the event's kind in byte 1; a state notice's effective group in byte 13.
+constexpr std::uint8_t kXkbNewKeyboardNotify = 0;
+constexpr std::uint8_t kXkbMapNotify = 1;
+constexpr std::uint8_t kXkbStateNotify = 2;
+constexpr std::size_t kXkbStateGroupByte = 13;
+
+xcb_connection_t* X11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Follows the layout for DesktopLayout: sees every key event of the
+// application and, under X11, every XKB event of its connection.
+class Follower : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit Follower(QObject* parent) : QObject(parent) {
+        qApp->installEventFilter(this);
+        if (xcb_connection_t* connection = X11Connection()) {
+            std::uint8_t firstEvent = 0;
+            if (xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
+                                            XKB_X11_MIN_MINOR_XKB_VERSION,
+                                            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr,
+                                            nullptr, &firstEvent, nullptr)) {
+                xkbEvent_ = firstEvent;
+                qApp->installNativeEventFilter(this);
+            }
+        }
+    }
+    ~Follower() override {
+        if (xkbEvent_) qApp->removeNativeEventFilter(this);
+    }
+
+    const KeyboardLayout& Layout() {
+        if (!read_) Reread();
+        return layout_;
+    }
+    void Reread() {
+        read_ = true;
+        const std::uint32_t index = layout_.LayoutIndex();
+        KeyboardLayout fresh = DesktopKeyboardLayout();
+        // Wayland's reading knows no active layout: keep the one followed.
+        if (!X11Connection()) fresh = fresh.WithLayoutIndex(index);
+        layout_ = fresh;
+    }
+    void Watch(QObject* context, std::function<void()> changed) {
+        std::erase_if(watchers_, [](const auto& w) { return w.first.isNull(); });
+        watchers_.emplace_back(context, std::move(changed));
+    }
+
+    void Follow(const QKeyEvent& key) {
+        if (const std::uint16_t code = EvdevCodeOf(key)) {
+            if (const auto index = Layout().LayoutTyping(code, key.nativeVirtualKey()))
+                SetLayoutIndex(*index);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A key event reaches its window first; that pass is enough.
+        if (event->type() == QEvent::KeyPress && watched->isWindowType())
+            Follow(*static_cast<const QKeyEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !read_) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != xkbEvent_) return false;
+        const auto* bytes = static_cast<const std::uint8_t*>(message);
+        switch (bytes[1]) {
+        case kXkbStateNotify:
+            SetLayoutIndex(bytes[kXkbStateGroupByte]);
+            break;
+        case kXkbNewKeyboardNotify:
+        case kXkbMapNotify:
+            // A new keymap comes as several events; read it once they are in.
+            if (!rereadQueued_) {
+                rereadQueued_ = true;
+                QTimer::singleShot(0, this, [this] {
+                    rereadQueued_ = false;
+                    Reread();
+                    Notify();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;  // Qt's own keyboard needs every event too
+    }
+
+private:
+    void SetLayoutIndex(std::uint32_t index) {
+        if (index == layout_.LayoutIndex() || index >= layout_.LayoutCount()) return;
+        layout_ = layout_.WithLayoutIndex(index);
+        Notify();
+    }
+    void Notify() {
+        // A watcher may add watchers; walk a copy.
+        std::erase_if(watchers_, [](const auto& w) { return w.first.isNull(); });
+        const auto watchers = watchers_;
+        for (const auto& [context, changed] : watchers)
+            if (context) changed();
+    }
+
+    KeyboardLayout layout_;
+    bool read_ = false;
+    bool rereadQueued_ = false;
+    std::uint8_t xkbEvent_ = 0;  // the XKB extension's first event number; 0: none
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> watchers_;
+};
+
+Follower& TheFollower() {
+    static QPointer<Follower> follower;
+    if (!follower) follower = new Follower(qApp);
+    return *follower;
+}
+
 }  // namespace
+
+const KeyboardLayout& DesktopLayout::Reread() {
+    TheFollower().Reread();
+    return TheFollower().Layout();
+}
+
+const KeyboardLayout& DesktopLayout::Current() { return TheFollower().Layout(); }
+
+void DesktopLayout::Follow(const QKeyEvent& event) { TheFollower().Follow(event); }
+
+void DesktopLayout::Watch(QObject* context, std::function<void()> changed) {
+    TheFollower().Watch(context, std::move(changed));
+}
 
 KeyboardLayout DesktopKeyboardLayout() {
     if (!qGuiApp) return {};

@@ -1,6 +1,7 @@
 #include "pages/buttons/ButtonModel.h"
 
 #include <array>
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -72,12 +73,13 @@ constexpr std::array<KeyUsage, 48> kKeyUsagePairs = {{
 // Keys beyond the US keyboard, each with a code of its own so that the page
 // keeps one virtual key per usage: the ISO key beside Left Shift (the OEM 102
 // key), keypad Enter (a code Windows leaves unassigned), keypad "=" and comma,
-// and the international and language keys (the Windows codes where one fits,
-// OEM-specific codes otherwise).
-constexpr std::array<KeyUsage, 15> kExtraKeyUsagePairs = {{
+// the international and language keys (the Windows codes where one fits,
+// OEM-specific codes otherwise), and Mute (volume up and down are in the table
+// above).
+constexpr std::array<KeyUsage, 16> kExtraKeyUsagePairs = {{
     {0xE2, 0x64}, {0x0E, 0x58}, {0x92, 0x67}, {0xC2, 0x85}, {0xC1, 0x87},
     {0xF2, 0x88}, {0xE9, 0x89}, {0x1C, 0x8A}, {0x1D, 0x8B}, {0xEA, 0x8C},
-    {0x15, 0x90}, {0x19, 0x91}, {0xF1, 0x92}, {0xEB, 0x93}, {0xF3, 0x94},
+    {0x15, 0x90}, {0x19, 0x91}, {0xF1, 0x92}, {0xEB, 0x93}, {0xF3, 0x94}, {0xAD, 0x7F},
 }};
 
 // Linux evdev codes (input-event-codes.h) of the key positions that have a
@@ -87,7 +89,7 @@ struct KeyPosition {
     std::uint16_t evdevCode;
     std::uint16_t usage;
 };
-constexpr std::array<KeyPosition, 132> kKeyPositions = {{
+constexpr std::array<KeyPosition, 133> kKeyPositions = {{
     {1, 0x29},   {2, 0x1E},   {3, 0x1F},   {4, 0x20},   {5, 0x21},   {6, 0x22},   {7, 0x23},
     {8, 0x24},   {9, 0x25},   {10, 0x26},  {11, 0x27},  {12, 0x2D},  {13, 0x2E},  {14, 0x2A},
     {15, 0x2B},  {16, 0x14},  {17, 0x1A},  {18, 0x08},  {19, 0x15},  {20, 0x17},  {21, 0x1C},
@@ -106,40 +108,88 @@ constexpr std::array<KeyPosition, 132> kKeyPositions = {{
     {87, 0x44},  {88, 0x45},  {89, 0x87},  {90, 0x92},  {91, 0x93},  {92, 0x8A},  {93, 0x88},
     {94, 0x8B},  {95, 0x8C},  {96, 0x58},  {97, 0xE4},  {98, 0x54},  {99, 0x46},  {100, 0xE6},
     {102, 0x4A}, {103, 0x52}, {104, 0x4B}, {105, 0x50}, {106, 0x4F}, {107, 0x4D}, {108, 0x51},
-    {109, 0x4E}, {110, 0x49}, {111, 0x4C}, {114, 0x81}, {115, 0x80}, {117, 0x67}, {119, 0x48},
+    {109, 0x4E}, {110, 0x49}, {111, 0x4C}, {113, 0x7F}, {114, 0x81}, {115, 0x80}, {117, 0x67}, {119, 0x48},
     {121, 0x85}, {122, 0x90}, {123, 0x91}, {124, 0x89}, {125, 0xE3}, {126, 0xE7}, {127, 0x65},
     {183, 0x68}, {184, 0x69}, {185, 0x6A}, {186, 0x6B}, {187, 0x6C}, {188, 0x6D}, {189, 0x6E},
     {190, 0x6F}, {191, 0x70}, {192, 0x71}, {193, 0x72}, {194, 0x73},
 }};
 
+// Every key name that does not come from the user's layout, in one table: the
+// names of virtual-key codes, then the HID Usage Tables' names of keyboard
+// usages that no virtual key here stands for, so that a usage written by the
+// firmware or another tool reads as what it is.
+enum class NamedBy : std::uint8_t { VirtualKey, Usage };
 struct KeyNameEntry {
-    std::uint16_t key;
+    NamedBy by;
+    std::uint16_t code;
     std::string_view name;
 };
-constexpr std::array<KeyNameEntry, 59> kSingleKeyNames = {{
-    {0x01, "Left Button"}, {0x02, "Right Button"}, {0x04, "Middle Button"}, {0x08, "Back"},
-    {0x09, "Tab"}, {0x0C, "Clear"}, {0x0D, "Enter"}, {0x13, "Pause"}, {0x14, "Caps Lock"},
-    {0x1B, "Esc"}, {0x20, "Space"}, {0x21, "Page Up"}, {0x22, "Page Down"}, {0x23, "End"},
-    {0x24, "Home"}, {0x25, "Left Arrow"}, {0x26, "Up Arrow "}, {0x27, "Right Arrow"},
-    {0x28, "Down Arrow"}, {0x29, "Select"}, {0x2A, "Print"}, {0x2B, "Execute"},
-    {0x2C, "Print Screen"}, {0x2D, "Ins"}, {0x2E, "Del"}, {0x2F, "Help"},
-    {0x5B, "Left Window"}, {0x5C, "Right Window"}, {0x5D, "Application"}, {0x6A, "*"},
-    {0x6B, "+"}, {0x6D, "-"}, {0x6E, "."}, {0x6F, "/"}, {0x90, "Num Lock"},
-    {0x91, "Scroll Lock"}, {0xA0, "Left Shift"}, {0xA1, "Right Shift"},
-    {0xA2, "Left Control"}, {0xA3, "Right Control"}, {0xA4, "Left Alt"}, {0xA5, "Right Alt"},
-    {0xA6, "Browser Back"}, {0xA7, "Browser Forward"}, {0xA8, "Browser Refresh"},
-    {0xAE, "Volume Down"}, {0xAF, "Volume Up "}, {0xBA, ";"}, {0xBB, "+"}, {0xBC, ","},
-    {0xBD, "-"}, {0xBE, "."}, {0xBF, "/"}, {0xC0, "`"}, {0xDB, "["}, {0xDC, "\\"},
-    {0xDD, "]"}, {0xDE, "'"}, {0xFF, "Fn"},
-}};
+constexpr NamedBy kVk = NamedBy::VirtualKey;
+constexpr NamedBy kUsage = NamedBy::Usage;
+constexpr KeyNameEntry kKeyNames[] = {
+    {kVk, 0x01, "Left Button"}, {kVk, 0x02, "Right Button"}, {kVk, 0x04, "Middle Button"},
+    {kVk, 0x08, "Back"}, {kVk, 0x09, "Tab"}, {kVk, 0x0C, "Clear"}, {kVk, 0x0D, "Enter"},
+    {kVk, 0x13, "Pause"}, {kVk, 0x14, "Caps Lock"}, {kVk, 0x1B, "Esc"}, {kVk, 0x20, "Space"},
+    {kVk, 0x21, "Page Up"}, {kVk, 0x22, "Page Down"}, {kVk, 0x23, "End"}, {kVk, 0x24, "Home"},
+    {kVk, 0x25, "Left Arrow"}, {kVk, 0x26, "Up Arrow "}, {kVk, 0x27, "Right Arrow"},
+    {kVk, 0x28, "Down Arrow"}, {kVk, 0x29, "Select"}, {kVk, 0x2A, "Print"},
+    {kVk, 0x2B, "Execute"}, {kVk, 0x2C, "Print Screen"}, {kVk, 0x2D, "Ins"}, {kVk, 0x2E, "Del"},
+    {kVk, 0x2F, "Help"}, {kVk, 0x5B, "Left Window"}, {kVk, 0x5C, "Right Window"},
+    {kVk, 0x5D, "Application"}, {kVk, 0x6A, "*"}, {kVk, 0x6B, "+"}, {kVk, 0x6D, "-"},
+    {kVk, 0x6E, "."}, {kVk, 0x6F, "/"}, {kVk, 0x90, "Num Lock"}, {kVk, 0x91, "Scroll Lock"},
+    {kVk, 0xA0, "Left Shift"}, {kVk, 0xA1, "Right Shift"}, {kVk, 0xA2, "Left Control"},
+    {kVk, 0xA3, "Right Control"}, {kVk, 0xA4, "Left Alt"}, {kVk, 0xA5, "Right Alt"},
+    {kVk, 0xA6, "Browser Back"}, {kVk, 0xA7, "Browser Forward"},
+    {kVk, 0xA8, "Browser Refresh"}, {kVk, 0xAE, "Volume Down"}, {kVk, 0xAF, "Volume Up "},
+    {kVk, 0xBA, ";"}, {kVk, 0xBB, "+"}, {kVk, 0xBC, ","}, {kVk, 0xBD, "-"}, {kVk, 0xBE, "."},
+    {kVk, 0xBF, "/"}, {kVk, 0xC0, "`"}, {kVk, 0xDB, "["}, {kVk, 0xDC, "\\"}, {kVk, 0xDD, "]"},
+    {kVk, 0xDE, "'"}, {kVk, 0xFF, "Fn"},
+    // Keys beyond the US keyboard, for desktops whose layout cannot be read;
+    // keypad Enter shares Enter's name as the keypad digits share theirs.
+    {kVk, 0xE2, "<"}, {kVk, 0x0E, "Enter"}, {kVk, 0x92, "="}, {kVk, 0xC2, ","},
+    {kVk, 0xC1, "Intl 1"}, {kVk, 0xF2, "Intl 2"}, {kVk, 0xE9, "Intl 3"}, {kVk, 0x1C, "Intl 4"},
+    {kVk, 0x1D, "Intl 5"}, {kVk, 0xEA, "Intl 6"}, {kVk, 0x15, "Lang 1"}, {kVk, 0x19, "Lang 2"},
+    {kVk, 0xF1, "Lang 3"}, {kVk, 0xEB, "Lang 4"}, {kVk, 0xF3, "Lang 5"}, {kVk, 0xAD, "Mute"},
+    // Usages without a virtual key, by the HID Usage Tables (reserved ones
+    // are named by their number).
+    {kUsage, 0x01, "ErrorRollOver"}, {kUsage, 0x02, "POSTFail"}, {kUsage, 0x03, "ErrorUndefined"},
+    {kUsage, 0x32, "Non-US #"}, {kUsage, 0x66, "Power"}, {kUsage, 0x74, "Execute"},
+    {kUsage, 0x75, "Help"}, {kUsage, 0x76, "Menu"}, {kUsage, 0x77, "Select"},
+    {kUsage, 0x78, "Stop"}, {kUsage, 0x79, "Again"}, {kUsage, 0x7A, "Undo"}, {kUsage, 0x7B, "Cut"},
+    {kUsage, 0x7C, "Copy"}, {kUsage, 0x7D, "Paste"}, {kUsage, 0x7E, "Find"},
+    {kUsage, 0x82, "Locking Caps Lock"}, {kUsage, 0x83, "Locking Num Lock"},
+    {kUsage, 0x84, "Locking Scroll Lock"}, {kUsage, 0x86, "Keypad ="},
+    {kUsage, 0x8D, "Intl 7"}, {kUsage, 0x8E, "Intl 8"}, {kUsage, 0x8F, "Intl 9"},
+    {kUsage, 0x95, "Lang 6"}, {kUsage, 0x96, "Lang 7"}, {kUsage, 0x97, "Lang 8"},
+    {kUsage, 0x98, "Lang 9"}, {kUsage, 0x99, "Alternate Erase"}, {kUsage, 0x9A, "SysReq"},
+    {kUsage, 0x9B, "Cancel"}, {kUsage, 0x9C, "Clear"}, {kUsage, 0x9D, "Prior"},
+    {kUsage, 0x9E, "Return"}, {kUsage, 0x9F, "Separator"}, {kUsage, 0xA0, "Out"},
+    {kUsage, 0xA1, "Oper"}, {kUsage, 0xA2, "Clear/Again"}, {kUsage, 0xA3, "CrSel/Props"},
+    {kUsage, 0xA4, "ExSel"}, {kUsage, 0xB0, "Keypad 00"}, {kUsage, 0xB1, "Keypad 000"},
+    {kUsage, 0xB2, "Thousands Separator"}, {kUsage, 0xB3, "Decimal Separator"},
+    {kUsage, 0xB4, "Currency Unit"}, {kUsage, 0xB5, "Currency Sub-unit"},
+    {kUsage, 0xB6, "Keypad ("}, {kUsage, 0xB7, "Keypad )"}, {kUsage, 0xB8, "Keypad {"},
+    {kUsage, 0xB9, "Keypad }"}, {kUsage, 0xBA, "Keypad Tab"}, {kUsage, 0xBB, "Keypad Backspace"},
+    {kUsage, 0xBC, "Keypad A"}, {kUsage, 0xBD, "Keypad B"}, {kUsage, 0xBE, "Keypad C"},
+    {kUsage, 0xBF, "Keypad D"}, {kUsage, 0xC0, "Keypad E"}, {kUsage, 0xC1, "Keypad F"},
+    {kUsage, 0xC2, "Keypad XOR"}, {kUsage, 0xC3, "Keypad ^"}, {kUsage, 0xC4, "Keypad %"},
+    {kUsage, 0xC5, "Keypad <"}, {kUsage, 0xC6, "Keypad >"}, {kUsage, 0xC7, "Keypad &"},
+    {kUsage, 0xC8, "Keypad &&"}, {kUsage, 0xC9, "Keypad |"}, {kUsage, 0xCA, "Keypad ||"},
+    {kUsage, 0xCB, "Keypad :"}, {kUsage, 0xCC, "Keypad #"}, {kUsage, 0xCD, "Keypad Space"},
+    {kUsage, 0xCE, "Keypad @"}, {kUsage, 0xCF, "Keypad !"}, {kUsage, 0xD0, "Memory Store"},
+    {kUsage, 0xD1, "Memory Recall"}, {kUsage, 0xD2, "Memory Clear"}, {kUsage, 0xD3, "Memory Add"},
+    {kUsage, 0xD4, "Memory Subtract"}, {kUsage, 0xD5, "Memory Multiply"},
+    {kUsage, 0xD6, "Memory Divide"}, {kUsage, 0xD7, "Keypad +/-"}, {kUsage, 0xD8, "Keypad Clear"},
+    {kUsage, 0xD9, "Keypad Clear Entry"}, {kUsage, 0xDA, "Keypad Binary"},
+    {kUsage, 0xDB, "Keypad Octal"}, {kUsage, 0xDC, "Keypad Decimal"},
+    {kUsage, 0xDD, "Keypad Hexadecimal"},
+};
 
-// Names of the keys beyond the US keyboard, for desktops whose layout cannot be
-// read; keypad Enter shares Enter's name as the keypad digits share theirs.
-constexpr std::array<KeyNameEntry, 15> kExtraKeyNames = {{
-    {0xE2, "<"}, {0x0E, "Enter"}, {0x92, "="}, {0xC2, ","}, {0xC1, "Intl 1"},
-    {0xF2, "Intl 2"}, {0xE9, "Intl 3"}, {0x1C, "Intl 4"}, {0x1D, "Intl 5"}, {0xEA, "Intl 6"},
-    {0x15, "Lang 1"}, {0x19, "Lang 2"}, {0xF1, "Lang 3"}, {0xEB, "Lang 4"}, {0xF3, "Lang 5"},
-}};
+std::string_view FindName(NamedBy by, std::uint16_t code) {
+    for (const KeyNameEntry& e : kKeyNames)
+        if (e.by == by && e.code == code) return e.name;
+    return {};
+}
 
 constexpr std::array<std::string_view, 10> kDigitNames = {"0", "1", "2", "3", "4",
                                                            "5", "6", "7", "8", "9"};
@@ -207,6 +257,8 @@ ButtonAction EncodeFixedCpi(std::uint32_t x, std::uint32_t y) {
     return {kFixedCpi, 0, static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y)};
 }
 
+bool IsKeyboardKey(const ButtonEntry& entry) { return entry.actionType == kKeyboardKey; }
+
 void StoreAction(ButtonEntry& entry, const ButtonAction& action) {
     entry.actionType = action.actionType;
     entry.actionCode = action.actionCode;
@@ -220,14 +272,26 @@ std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y) {
 }
 
 std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf) {
-    // Letters, digits, punctuation, the ISO key and the international keys
-    // that type characters: their labels change with the layout.
-    const bool typesCharacter = InRange(usage, 0x04, 0x27) || InRange(usage, 0x2D, 0x38) ||
-                                usage == 0x64 || usage == 0x87 || usage == 0x89;
-    if (typesCharacter && labelOf) {
-        if (std::string label = labelOf(KeyPositionOfUsage(usage)); !label.empty()) return label;
+    if (usage == 0) return {};
+    // Letters, digits, punctuation, the ISO key and the international and
+    // language keys: their labels change with the layout. Non-US # is the key
+    // above Enter to the desktop.
+    const bool layoutNames = InRange(usage, 0x04, 0x27) || InRange(usage, 0x2D, 0x38) ||
+                             usage == 0x64 || InRange(usage, 0x87, 0x8B) ||
+                             InRange(usage, 0x90, 0x93);
+    if (layoutNames && labelOf) {
+        const std::uint16_t position = usage == 0x32 ? 43 : KeyPositionOfUsage(usage);
+        if (std::string label = labelOf(position); !label.empty()) return label;
     }
-    return std::string(KeyName(UsageToKey(usage)));
+    if (const std::uint16_t key = UsageToKey(usage)) {
+        if (const std::string_view name = KeyName(key); !name.empty()) return std::string(name);
+    }
+    if (const std::string_view name = FindName(kUsage, usage); !name.empty())
+        return std::string(name);
+    // A usage nobody names still reads as a key, never as no key at all.
+    char number[16];
+    std::snprintf(number, sizeof number, "Key 0x%02X", unsigned(usage));
+    return number;
 }
 
 std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf) {
@@ -271,11 +335,7 @@ std::string_view KeyName(std::uint16_t key) {
     if (InRange(key, 0x60, 0x69)) return kDigitNames[key - 0x60u];
     if (InRange(key, 0x41, 0x5A)) return kLetterNames[key - 0x41u];
     if (InRange(key, 0x70, 0x87)) return kFunctionKeyNames[key - 0x70u];
-    for (const KeyNameEntry& e : kSingleKeyNames)
-        if (e.key == key) return e.name;
-    for (const KeyNameEntry& e : kExtraKeyNames)
-        if (e.key == key) return e.name;
-    return {};
+    return FindName(kVk, key);
 }
 
 std::uint16_t KeyToUsage(std::uint16_t key) {

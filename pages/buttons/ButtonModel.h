@@ -64,6 +64,9 @@ ButtonAction EncodeKeyboardKey(std::uint16_t key, std::uint8_t modifierBits);
 // A fixed CPI action. The dialog gives 50..30000, which fits the 16-bit fields.
 ButtonAction EncodeFixedCpi(std::uint32_t x, std::uint32_t y);
 
+// Whether `entry` sends a keyboard key.
+bool IsKeyboardKey(const ButtonEntry& entry);
+
 // Writes the four action fields of `action` into `entry`; multiclickFilter stays.
 void StoreAction(ButtonEntry& entry, const ButtonAction& action);
 
@@ -74,7 +77,8 @@ using KeyLabeller = std::function<std::string(std::uint16_t evdevCode)>;
 // The name of the key that sends `usage`, as the user's keyboard labels it:
 // for keys that type a character, `labelOf` of its position where that gives a
 // label; else (and for Enter, Space, F-keys, keypad and other named keys)
-// KeyName of its virtual key. Empty for a usage the tables do not know.
+// KeyName of its virtual key; a usage without one by its HID name ("Power"),
+// else by its number ("Key 0xE8"). Empty only for usage 0, no key.
 std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf);
 
 // The text a row shows for `entry`; nothing (not even empty text) when the

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <cstdint>
 
-#include "platform/KeyboardLayout.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -45,12 +45,22 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    struct Box {
+        QCheckBox* box;
+        const char* prefix;
+        std::uint8_t bit;
+    };
+    // The four boxes in the order of the result's prefixes.
+    std::array<Box, 4> Boxes() const;
     void StartCapture();
     void StopCapture();
     // Each returns true when the event is kept from the dialog's controls.
     bool OnKeyPress(std::uint16_t usage, bool autoRepeat);
     bool OnKeyRelease(std::uint16_t usage, bool autoRepeat);
-    void Capture(std::uint16_t usage);
+    // Captures `usage`, pressed with the modifiers `chordBits` held.
+    void Capture(std::uint16_t usage, std::uint8_t chordBits);
+    // Shows the captured key's name in the desktop's present layout.
+    void ShowName();
     void OnOK();
 
     QLabel* keyName_ = nullptr;
@@ -60,8 +70,8 @@ private:
     QCheckBox* alt_ = nullptr;
     QPushButton* ok_ = nullptr;
 
-    // The desktop's layout, read as the dialog opens, for the shown name.
-    platform::KeyboardLayout layout_;
+    // The usage of the captured key; 0 until a key is captured.
+    std::uint16_t capturedUsage_ = 0;
     bool capturing_ = false;
     // Whether a key has been captured: from then on Tab, Space and Enter
     // work the dialog instead of replacing the capture.
@@ -72,7 +82,10 @@ private:
     // Captured keys whose press was kept from the controls; their repeats and
     // release are kept too.
     QSet<std::uint16_t> swallowed_;
-    // A modifier pressed with no other key since: captured when released
-    // alone, never when it was part of a chord such as Shift+Tab.
+    // A modifier pressed with no other key down and none pressed since:
+    // captured when released alone, never when it was part of a chord such as
+    // Shift+Tab or Alt+Shift, nor when a key without a usage came between.
     std::uint16_t loneModifier_ = 0;
+    // The boxes the latest chord ticked and the user has not touched since.
+    std::uint8_t chordBits_ = 0;
 };

@@ -76,6 +76,8 @@ CMouseSet::CMouseSet(QWidget* parent, PageHost& host) : SettingsPage(parent, hos
             ToggleLeftHanded(ticked);
     });
     OnInitDialog();
+    // A layout switch renames the keys the rows show; nothing else changes.
+    platform::DesktopLayout::Watch(this, [this] { RenameKeyRows(); });
 }
 
 void CMouseSet::OnInitDialog() {
@@ -213,10 +215,10 @@ void CMouseSet::RefreshFromConfig() {
     selectedEntry = leftHanded ? 0 : 1;
     ShowHandedness(leftHanded);
     // Keys are named by the desktop's layout, as the capture names them; it is
-    // read once, and only when a row shows a key.
-    std::optional<platform::KeyboardLayout> layout;
+    // read afresh once, and only when a row shows a key.
+    const platform::KeyboardLayout* layout = nullptr;
     const KeyLabeller labelOf = [&layout](std::uint16_t evdevCode) {
-        if (!layout) layout = platform::DesktopKeyboardLayout();
+        if (!layout) layout = &platform::DesktopLayout::Reread();
         return layout->Label(evdevCode);
     };
     for (const Row& row : kRows) {
@@ -224,6 +226,16 @@ void CMouseSet::RefreshFromConfig() {
         // An entry without a label leaves the row showing what it showed.
         if (const auto label = ActionLabel(workingConfig.buttons[std::size_t(entry)], labelOf))
             SetRowText(entry, Text(*label));
+    }
+}
+
+void CMouseSet::RenameKeyRows() {
+    const platform::KeyboardLayout& layout = platform::DesktopLayout::Current();
+    const KeyLabeller labelOf = [&layout](std::uint16_t evdevCode) { return layout.Label(evdevCode); };
+    for (const Row& row : kRows) {
+        const int entry = (row.entry == 1 && leftHanded_->isChecked()) ? 0 : row.entry;
+        const ButtonEntry& e = workingConfig.buttons[std::size_t(entry)];
+        if (IsKeyboardKey(e)) SetRowText(entry, Text(ActionLabel(e, labelOf).value_or("")));
     }
 }
 

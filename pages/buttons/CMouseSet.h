@@ -44,6 +44,8 @@ private:
     void ShowHandedness(bool leftHanded);
     QPushButton* RowButtonOfEntry(int entry) const;
     void SetRowText(int entry, const QString& text);
+    // Names the keys of the rows that show one in the desktop's present layout.
+    void RenameKeyRows();
     // After every command the page receives.
     void UpdateApplyButton();
 

@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
@@ -360,6 +362,37 @@ private slots:
         QCOMPARE(Row(1039)->text(), QStringLiteral("Alt+"));
     }
 
+    // Usages the tables do not know, written by the firmware or another tool:
+    // each row names the key, never as blank or as the bare prefix of "no
+    // key", and APPLY after another change sends them as they were.
+    void unknownStoredUsagesAreNamedAndKept() {
+        MouseConfig c = MouseRecord();
+        c.buttons[2] = {2, 0, 0x66, 0, 22};
+        c.buttons[3] = {2, 2, 0xE8, 0, 23};
+        c.buttons[4] = {2, 0, 0x75, 0, 24};
+        Start(c);
+        const struct {
+            int row;
+            int entry;
+            const char* name;
+        } rows[] = {{1040, 2, "Power"}, {1041, 3, "Shift+Key 0xE8"}, {1042, 4, "Help"}};
+        for (const auto& r : rows) {
+            const ButtonEntry& e = c.buttons[std::size_t(r.entry)];
+            const QString noKey = QString::fromStdString(
+                *ActionLabel(ButtonEntry{e.actionType, e.actionCode, 0, 0, 0}));
+            QCOMPARE(Row(r.row)->text(), QString::fromUtf8(r.name));
+            QVERIFY(Row(r.row)->text() != noKey);
+        }
+        Choose(1044, command::kDisable);
+        QVERIFY(Apply()->isEnabled());
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QVERIFY(!Apply()->isEnabled());
+        MouseConfig stored{};
+        ParseConfigBlock(mouse->Block(), stored);
+        for (int entry : {2, 3, 4}) COMPARE_ENTRY(stored.buttons[std::size_t(entry)], c.buttons[std::size_t(entry)]);
+        COMPARE_ENTRY(stored.buttons[7], (ButtonEntry{255, 0, 0, 0, 27}));
+    }
+
     void keyCaptureConfirmed() {
         Start();
         bool seen = false;
@@ -444,6 +477,85 @@ private slots:
         QVERIFY(workingConfig == before);
         QCOMPARE(Row(1040)->text(), QStringLiteral("MIDDLE CLICK"));
         QVERIFY(!Apply()->isEnabled());
+    }
+
+    // Key sequences as a keyboard sends them, X keycodes and keysyms of the
+    // US layout, and what the row stores. A modifier counts alone only when
+    // nothing else was pressed while it was down; a chord ticks its box.
+    void keySequencesAndWhatTheyStore() {
+        struct Key {
+            int qtKey;
+            quint32 scan, sym;
+        };
+        const Key altL{Qt::Key_Alt, 64, 0xFFE9}, shiftL{Qt::Key_Shift, 50, 0xFFE1},
+            ctrlL{Qt::Key_Control, 37, 0xFFE3}, superL{Qt::Key_Super_L, 133, 0xFFEB},
+            mute{Qt::Key_VolumeMute, 121, 0x1008FF12}, play{Qt::Key_MediaPlay, 172, 0x1008FF14},
+            space{Qt::Key_Space, 65, 0x20}, a{Qt::Key_A, 38, 0x61},
+            // caps:swapescape: Escape's symbol on the Caps Lock key, and back.
+            escapeAtCaps{Qt::Key_Escape, 66, 0xFF1B}, capsAtEscape{Qt::Key_CapsLock, 9, 0xFFE5};
+        // Deactivate: another program (the window manager's shortcut) takes
+        // the keyboard for a while.
+        enum Act { Down, Up, Type, Ok, Deactivate };
+        struct Step {
+            Act act;
+            Key key;
+        };
+        struct Sequence {
+            const char* what;
+            std::vector<Step> steps;
+            std::optional<ButtonEntry> stored;  // nothing: the entry stays
+            const char* rowText;
+        };
+        const ButtonEntry back{0, 8, 0, 0, 24};
+        const Sequence sequences[] = {
+            {"Alt+Shift, the layout switch", {{Down, altL}, {Down, shiftL}, {Up, shiftL}, {Up, altL}, {Ok, {}}},
+             std::nullopt, "BACK"},
+            {"Ctrl+Mute", {{Down, ctrlL}, {Type, mute}, {Up, ctrlL}, {Ok, {}}},
+             ButtonEntry{2, 1, 0x7F, 0, 24}, "CTRL+Mute"},
+            {"Ctrl with a key without usage", {{Down, ctrlL}, {Type, play}, {Up, ctrlL}, {Ok, {}}},
+             std::nullopt, "BACK"},
+            {"Shift alone", {{Down, shiftL}, {Up, shiftL}, {Ok, {}}}, ButtonEntry{2, 2, 0xE1, 0, 24},
+             "Left Shift"},
+            {"Super alone", {{Down, superL}, {Up, superL}, {Ok, {}}}, ButtonEntry{2, 8, 0xE3, 0, 24},
+             "Left Window"},
+            {"Super, its next key taken by the desktop",
+             {{Down, superL}, {Deactivate, {}}, {Up, superL}, {Ok, {}}}, std::nullopt, "BACK"},
+            {"Shift+A", {{Down, shiftL}, {Type, a}, {Up, shiftL}, {Ok, {}}},
+             ButtonEntry{2, 2, 0x04, 0, 24}, "Shift+A"},
+            // The second Space presses OK, which has the focus from the start.
+            {"Space, Space", {{Type, space}, {Type, space}}, ButtonEntry{2, 0, 0x2C, 0, 24}, "Space"},
+            {"Escape's symbol at Caps Lock", {{Type, a}, {Down, escapeAtCaps}}, std::nullopt, "BACK"},
+            {"Caps Lock's symbol at Escape", {{Type, capsAtEscape}, {Ok, {}}},
+             ButtonEntry{2, 0, 0x29, 0, 24}, "Esc"},
+        };
+        Start();
+        for (const Sequence& seq : sequences) {
+            workingConfig.buttons[4] = back;
+            Page().RefreshFromConfig();
+            bool closed = false;
+            WhenOpen<CKeyboard>([&seq, &closed](CKeyboard* k) {
+                for (const Step& step : seq.steps) {
+                    QVERIFY2(k->isVisible(), seq.what);
+                    const Key& key = step.key;
+                    switch (step.act) {
+                    case Down: SendKey(k, QEvent::KeyPress, key.qtKey, key.scan, key.sym); break;
+                    case Up: SendKey(k, QEvent::KeyRelease, key.qtKey, key.scan, key.sym); break;
+                    case Type: TypeKey(k, key.qtKey, key.scan, key.sym); break;
+                    case Ok: Control<QPushButton>(k, rk::kOkButton)->click(); break;
+                    case Deactivate: {
+                        QEvent deactivate(QEvent::WindowDeactivate);
+                        QApplication::sendEvent(k, &deactivate);
+                        break;
+                    }
+                    }
+                }
+                closed = !k->isVisible();
+            });
+            Choose(1042, command::kKeyboardKey);
+            QVERIFY2(closed, seq.what);
+            COMPARE_ENTRY(workingConfig.buttons[4], seq.stored.value_or(back));
+            QVERIFY2(Row(1042)->text() == QString::fromUtf8(seq.rowText), seq.what);
+        }
     }
 
     // A keyboard alone: the menu opened and chosen by keys, the key typed, a
@@ -544,7 +656,7 @@ private slots:
         WhenOpen<CKeyboard>([](CKeyboard* k) {
             auto* name = Control<QLabel>(k, rk::kKeyNameLabel);
             const auto typeUnsendable = [k] {
-                TypeKey(k, Qt::Key_VolumeMute, 121, 0x1008FF12);  // KEY_MUTE
+                TypeKey(k, Qt::Key_MediaPlay, 172, 0x1008FF14);   // KEY_PLAYPAUSE
                 TypeKey(k, Qt::Key_Back, 166, 0x1008FF26);        // KEY_BACK
                 TypeKey(k, Qt::Key_Help, 0, 0);                   // Help, symbol only
                 TypeKey(k, Qt::Key_Clear, 0, 0xFF0B);             // Clear, symbol only
@@ -729,7 +841,7 @@ private slots:
             {Qt::Key_Super_R, 134, 0xFFEC, "Right Window"}, {Qt::Key_Alt, 108, 0xFFEA, "Right Alt"},
             {Qt::Key_Plus, 86, 0xFFAB, "+"},      {Qt::Key_Less, 94, 0x3C, "<"},
             // Keys the mouse cannot send change nothing.
-            {Qt::Key_VolumeMute, 121, 0x1008FF12, "<"}, {Qt::Key_Back, 166, 0x1008FF26, "<"},
+            {Qt::Key_MediaPlay, 172, 0x1008FF14, "<"}, {Qt::Key_Back, 166, 0x1008FF26, "<"},
             {Qt::Key_PowerOff, 124, 0x1008FF2A, "<"},
         };
         for (const Key& key : keys) {

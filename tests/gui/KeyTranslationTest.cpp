@@ -68,7 +68,7 @@ const std::map<std::string, std::uint16_t>& UsageOfXkbName() {
             {"RGHT", 0x4F}, {"END", 0x4D},  {"DOWN", 0x51}, {"PGDN", 0x4E}, {"INS", 0x49},
             {"DELE", 0x4C}, {"VOL-", 0x81}, {"VOL+", 0x80}, {"KPEQ", 0x67}, {"PAUS", 0x48},
             {"I129", 0x85}, {"HNGL", 0x90}, {"HJCV", 0x91}, {"AE13", 0x89}, {"LWIN", 0xE3},
-            {"RWIN", 0xE7}, {"COMP", 0x65},
+            {"RWIN", 0xE7}, {"COMP", 0x65}, {"MUTE", 0x7F},
         };
         const char* const letters[3] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
         const char* const rows[3] = {"AD", "AC", "AB"};
@@ -99,7 +99,7 @@ struct Layout {
     const char* variant;
 };
 constexpr Layout kLayouts[] = {{"us", ""}, {"fr", ""}, {"de", ""}, {"ru", ""},
-                               {"gb", ""}, {"br", ""}, {"us", "dvorak"}};
+                               {"gb", ""}, {"br", ""}, {"us", "dvorak"}, {"jp", ""}};
 
 using KeymapPtr = std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)>;
 
@@ -317,6 +317,141 @@ private slots:
         QCOMPARE(ShownKeyName(0x14, {}), std::string("Q"));
     }
 
+    // Every key the capture can store has a name on every layout, the
+    // layout's own where it types something printable; special cases as a
+    // user of each layout reads them on the key. German ß reads "ß" (its
+    // upper case "SS" is not what the key shows).
+    void everyKeyIsNamedOnEveryLayout() {
+        for (const Layout& l : kLayouts) {
+            const KeymapPtr keymap = Keymap(l);
+            QVERIFY2(keymap, l.layout);
+            const platform::KeyboardLayout layout =
+                platform::KeyboardLayout::FromNames("pc105", l.layout, l.variant);
+            QVERIFY(layout.IsKnown());
+            const KeyLabeller labelOf = [&](std::uint16_t code) { return layout.Label(code); };
+            int printable = 0;
+            for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap.get());
+                 kc <= xkb_keymap_max_keycode(keymap.get()) && kc <= 255; ++kc) {
+                const char* name = xkb_keymap_key_get_name(keymap.get(), kc);
+                const std::uint16_t usage = CKeyboard::UsageOf(
+                    QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kc, 0, 0));
+                if (!name || usage == 0) continue;
+                const QString what = QStringLiteral("%1%2 <%3>").arg(QLatin1String(l.layout))
+                                         .arg(QLatin1String(l.variant)).arg(QLatin1String(name));
+                const std::string shown = ShownKeyName(usage, labelOf);
+                QVERIFY2(!shown.empty(), qPrintable(what));
+                const xkb_keysym_t* syms = nullptr;
+                if (xkb_keymap_key_get_syms_by_level(keymap.get(), kc, 0, 0, &syms) < 1) continue;
+                const std::uint32_t c = xkb_keysym_to_utf32(syms[0]);
+                if (c <= 0x20 || (c >= 0x7F && c <= 0xA0)) continue;
+                // A printable key off the keypad is named by the layout: its
+                // label, not the US name. Keypad keys keep their own names.
+                const bool keypad = std::string_view(name).starts_with("KP") ||
+                                    std::string_view(name) == "I129";
+                if (!keypad) QVERIFY2(shown == layout.Label(std::uint16_t(kc - 8)), qPrintable(what));
+                ++printable;
+            }
+            QVERIFY2(printable >= 47, l.layout);
+        }
+        struct Name {
+            int layout;  // index into kLayouts
+            std::uint16_t usage;
+            const char* name;
+        };
+        const Name names[] = {
+            {2, 0x2D, "\u00DF"},                  // de: ß
+            {2, 0x2E, "\u00B4"},                  // de: dead acute
+            {2, 0x2F, "\u00DC"},                  // de: Ü
+            {1, 0x34, "\u00D9"},                  // fr: Ù
+            {3, 0x35, "\u0401"},                  // ru: Ё
+            {7, 0x35, "\u534A\u89D2/\u5168\u89D2"},  // jp: 半角/全角
+            {7, 0x8A, "\u5909\u63DB"},            // jp: 変換
+            {7, 0x8B, "\u7121\u5909\u63DB"},      // jp: 無変換
+            {7, 0x88, "\u30AB\u30BF\u30AB\u30CA/\u3072\u3089\u304C\u306A"},
+            {7, 0x89, "\u00A5"},                  // jp: the Yen key
+            {7, 0x87, "\\"},                      // jp: the Ro key
+            {7, 0x2E, "^"},
+        };
+        for (const Name& n : names) {
+            const Layout& l = kLayouts[n.layout];
+            const platform::KeyboardLayout layout =
+                platform::KeyboardLayout::FromNames("pc105", l.layout, l.variant);
+            const KeyLabeller labelOf = [&](std::uint16_t code) { return layout.Label(code); };
+            QCOMPARE(QString::fromStdString(ShownKeyName(n.usage, labelOf)), QString::fromUtf8(n.name));
+        }
+    }
+
+    // Characters whose upper case libxkbcommon versions disagree on, or that
+    // have none of one character: labelled as printed on the key.
+    void charactersAreLabelledAsPrinted() {
+        static const char kKeymap[] =
+            "xkb_keymap {\n"
+            "  xkb_keycodes { include \"evdev\" };\n"
+            "  xkb_types { include \"complete\" };\n"
+            "  xkb_compat { include \"complete\" };\n"
+            "  xkb_symbols { include \"pc\"\n"
+            "    key <AD01> { [ ssharp ] }; key <AD02> { [ mu ] };\n"
+            "    key <AD03> { [ ydiaeresis ] }; key <AD04> { [ idotless ] };\n"
+            "    key <AD05> { [ eacute ] }; key <AD06> { [ Greek_alpha ] };\n"
+            "  };\n"
+            "};\n";
+        xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+        const KeymapPtr keymap(xkb_keymap_new_from_string(context, kKeymap, XKB_KEYMAP_FORMAT_TEXT_V1,
+                                                          XKB_KEYMAP_COMPILE_NO_FLAGS),
+                               xkb_keymap_unref);
+        xkb_context_unref(context);
+        QVERIFY(keymap);
+        const platform::KeyboardLayout layout(keymap.get(), 0);
+        const std::pair<std::uint16_t, const char*> labels[] = {
+            {16, "\u00DF"},  // ß: its upper case is two letters
+            {17, "\u00B5"},  // µ: its upper case is Greek, which lower-cases to μ
+            {18, "\u0178"},  // ÿ: Ÿ
+            {19, "\u0131"},  // dotless ı: its upper case I lower-cases to i
+            {20, "\u00C9"},  // é: É
+            {21, "\u0391"},  // α: Α
+        };
+        for (const auto& [code, label] : labels)
+            QCOMPARE(QString::fromStdString(layout.Label(code)), QString::fromUtf8(label));
+    }
+
+    // Stored usages that no key of the tables has: the HID name, else the number.
+    void unknownUsagesAreNamed() {
+        const std::pair<std::uint16_t, const char*> names[] = {
+            {0x66, "Power"}, {0x75, "Help"}, {0x7F, "Mute"}, {0x32, "Non-US #"},
+            {0xE8, "Key 0xE8"}, {0xAA, "Key 0xAA"}, {0x1234, "Key 0x1234"}, {0x80, "Volume Up "},
+        };
+        for (const auto& [usage, name] : names) {
+            QCOMPARE(ShownKeyName(usage, {}), std::string(name));
+            QCOMPARE(ActionLabel(ButtonEntry{2, kModCtrl, usage, 0, 0}),
+                     std::optional<std::string>("Ctrl+" + std::string(name)));
+        }
+        // Usage 0 is no key: the prefix alone, as before.
+        QCOMPARE(ActionLabel(ButtonEntry{2, kModShift, 0, 0, 0}), std::optional<std::string>("Shift+"));
+        // Mute goes both ways, as Volume Up and Down do.
+        QCOMPARE(KeyToUsage(UsageToKey(0x7F)), std::uint16_t{0x7F});
+    }
+
+    // A keymap of two layouts: names follow the active one, and a key event's
+    // symbol tells which one that is.
+    void namesFollowTheActiveLayout() {
+        const platform::KeyboardLayout both =
+            platform::KeyboardLayout::FromNames("pc105", "us,ru", ",");
+        QCOMPARE(both.LayoutCount(), 2u);
+        const KeyLabeller first = [&](std::uint16_t code) { return both.Label(code); };
+        QCOMPARE(ShownKeyName(0x14, first), std::string("Q"));
+        const platform::KeyboardLayout russian = both.WithLayoutIndex(1);
+        const KeyLabeller second = [&](std::uint16_t code) { return russian.Label(code); };
+        QCOMPARE(QString::fromStdString(ShownKeyName(0x14, second)), QStringLiteral("\u0419"));
+        constexpr std::uint16_t kQ = 16;  // evdev KEY_Q
+        QCOMPARE(both.LayoutTyping(kQ, 0x6CA), std::optional<std::uint32_t>(1));  // Cyrillic_shorti
+        QCOMPARE(both.LayoutTyping(kQ, 0x6EA), std::optional<std::uint32_t>(1));  // with Shift
+        QCOMPARE(russian.LayoutTyping(kQ, 0x71), std::optional<std::uint32_t>(0));  // q
+        // A key alike in both layouts keeps the active one.
+        QCOMPARE(russian.LayoutTyping(2, 0x31), std::optional<std::uint32_t>(1));  // 1
+        QCOMPARE(both.LayoutTyping(kQ, 0x61), std::nullopt);  // a is not on that key
+        QCOMPARE(both.WithLayoutIndex(5).LayoutIndex(), 0u);
+    }
+
     // F13..F24 from the keycodes real keymaps give them, whatever symbol
     // (XF86Tools, XF86Launch5, none) sits there.
     void functionKeysF13ToF24() {
@@ -354,7 +489,7 @@ private slots:
         const Sym cases[] = {
             {Qt::Key_A, 0x61, 0x04},         {Qt::Key_A, 0, 0x04},
             {Qt::Key_F13, 0xFFCA, 0x68},     {Qt::Key_Help, 0xFF6A, 0},
-            {Qt::Key_Back, 0x1008FF26, 0},   {Qt::Key_VolumeMute, 0x1008FF12, 0},
+            {Qt::Key_Back, 0x1008FF26, 0},   {Qt::Key_VolumeMute, 0x1008FF12, 0x7F},
             {Qt::Key_Clear, 0xFF0B, 0},      {Qt::Key_unknown, 0, 0},
         };
         for (const Sym& c : cases) {

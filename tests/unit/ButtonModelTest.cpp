@@ -80,7 +80,8 @@ TEST(EncodeKeyboardKey, ModifierKeysAddTheirOwnBit) {
         {0x00, 8, 8, 0x00},  // no key, WIN ticked
         {0x00, 2, 2, 0x00},
         {0x7C, 0, 0, 0x68},  // F13 keeps its own usage
-        {0xAD, 1, 1, 0x00},  // a media key has no keyboard usage: no key, never another
+        {0xAD, 1, 1, 0x7F},  // Mute: the keyboard page has its usage
+        {0xB3, 1, 1, 0x00},  // Play/Pause has none: no key, never another
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Hex(c.key) + " bits " + std::to_string(c.bits));
@@ -154,7 +155,8 @@ TEST(ActionLabel, EveryRuleAndTheEntriesWithoutLabel) {
         {Entry(2, 0, 0x68), "F13"},
         {Entry(2, 0, 0x64), "<"},  // the ISO key, by its most common label
         {Entry(2, 2, 0x64), "Shift+<"},
-        {Entry(2, 0, 0x75), ""},  // Help: no key of the tables, so no name the mouse would not send
+        {Entry(2, 0, 0x75), "Help"},  // no key of the tables: the usage's own name
+        {Entry(2, 0, 0xE8), "Key 0xE8"},  // no name anywhere: never blank
         {Entry(2, 1, 0x48), "Ctrl+Pause"},
     };
     for (const Case& c : cases) {
@@ -181,6 +183,7 @@ TEST(KeyName, TheNamedCodesAndNoOthers) {
         {0xA0, "Left Shift"},     {0xA1, "Right Shift"},     {0xA2, "Left Control"},
         {0xA3, "Right Control"},  {0xA4, "Left Alt"},        {0xA5, "Right Alt"},
         {0xA6, "Browser Back"},   {0xA7, "Browser Forward"}, {0xA8, "Browser Refresh"},
+        {0xAD, "Mute"},
         {0xAE, "Volume Down"},    {0xAF, "Volume Up "},      {0xBA, ";"},
         {0xBB, "+"},              {0xBC, ","},               {0xBD, "-"},
         {0xBE, "."},              {0xBF, "/"},               {0xC0, "`"},
@@ -205,7 +208,7 @@ TEST(KeyName, TheNamedCodesAndNoOthers) {
         name += std::to_string(i + 1);
         expected[std::uint16_t(0x70 + i)] = name;
     }
-    ASSERT_EQ(expected.size(), 129u + 15u);
+    ASSERT_EQ(expected.size(), 130u + 15u);
 
     // Every 16-bit code: the named ones exactly, empty text for all others.
     for (unsigned code = 0; code <= 0xFFFF; ++code) {
@@ -241,6 +244,7 @@ TEST(KeyTables, RangesAndPairsRoundTrip) {
         {0x5B, 0xE3}, {0x5C, 0xE7}, {0x5D, 0x65}, {0x6A, 0x55}, {0x6B, 0x57}, {0x6D, 0x56},
         {0x6E, 0x63}, {0x6F, 0x54}, {0x90, 0x53}, {0x91, 0x47}, {0xA0, 0xE1}, {0xA1, 0xE5},
         {0xA2, 0xE0}, {0xA3, 0xE4}, {0xA4, 0xE2}, {0xA5, 0xE6}, {0xAE, 0x81}, {0xAF, 0x80},
+        {0xAD, 0x7F},
         {0xBA, 0x33}, {0xBB, 0x2E}, {0xBC, 0x36}, {0xBD, 0x2D}, {0xBE, 0x37}, {0xBF, 0x38},
         {0xC0, 0x35}, {0xDB, 0x2F}, {0xDC, 0x31}, {0xDD, 0x30}, {0xDE, 0x34},
         {0xE2, 0x64},  // the ISO key beside Left Shift
@@ -266,7 +270,7 @@ TEST(KeyTables, CodesWithoutAKeyboardUsageAreNoKey) {
     // Media keys, browser keys, mouse buttons and other codes outside the
     // tables would otherwise reach the mouse as some other key.
     for (unsigned key : {0x00u, 0x01u, 0x02u, 0x04u, 0x0Cu, 0x2Fu, 0x6Cu, 0xA6u, 0xA7u, 0xA8u,
-                         0xADu, 0xB0u, 0xB3u, 0xFFu, 0x1234u, 0xFFFFu}) {
+                         0xB0u, 0xB3u, 0xFFu, 0x1234u, 0xFFFFu}) {
         SCOPED_TRACE(Hex(key));
         EXPECT_EQ(KeyToUsage(std::uint16_t(key)), 0);
     }
@@ -285,7 +289,7 @@ TEST(KeyTables, CodesWithoutAKeyboardUsageAreNoKey) {
     }
     // A usage outside the tables is no key, so no row names a key the mouse
     // does not send (0x66 Power would read as keypad 6, 0x75 Help as F6).
-    for (unsigned usage : {0x00u, 0x01u, 0x03u, 0x32u, 0x66u, 0x74u, 0x75u, 0x7Fu, 0xE8u, 0xFFFFu})
+    for (unsigned usage : {0x00u, 0x01u, 0x03u, 0x32u, 0x66u, 0x74u, 0x75u, 0xE8u, 0xFFFFu})
         EXPECT_EQ(UsageToKey(std::uint16_t(usage)), 0) << Hex(usage);
 }
 
@@ -310,7 +314,8 @@ TEST(KeyPositions, EveryPositionHasOneUsageAndTheTablesKeepIt) {
     EXPECT_EQ(UsageOfKeyPosition(96), 0x58);
     EXPECT_EQ(UsageOfKeyPosition(183), 0x68);
     EXPECT_EQ(UsageOfKeyPosition(194), 0x73);
-    // Keys the mouse cannot send: KEY_MUTE, KEY_POWER, KEY_HELP, KEY_BACK, KEY_FN.
-    for (unsigned code : {0u, 113u, 116u, 138u, 158u, 464u})
+    EXPECT_EQ(UsageOfKeyPosition(113), 0x7F);  // KEY_MUTE, as the kernel maps 0x7F
+    // Keys the mouse cannot send: KEY_POWER, KEY_HELP, KEY_BACK, KEY_FN.
+    for (unsigned code : {0u, 116u, 138u, 158u, 464u})
         EXPECT_EQ(UsageOfKeyPosition(std::uint16_t(code)), 0) << code;
 }

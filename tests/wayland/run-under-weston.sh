@@ -34,7 +34,12 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display"
 pids+=($!)
 wait_for '[ -s "$work/display" ]' 100
 export DISPLAY=":$(head -n1 "$work/display")"
-setxkbmap -layout "$layout"
+# Two layouts switch with Alt+Shift, as on many desktops.
+if [[ "$layout" == *,* ]]; then
+  setxkbmap -layout "$layout" -option grp:alt_shift_toggle
+else
+  setxkbmap -layout "$layout"
+fi
 
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
