@@ -346,43 +346,64 @@ private slots:
         QVERIFY2(unshown::Mismatches(stored).isEmpty(), qPrintable(unshown::Mismatches(stored)));
     }
 
-    void applyRetriesWhileTheMouseIsBusy() {
-        Start(true);
-        Edit(4);
-        mouse->Script([](sim::Scenario& s) { s.replyStatuses = {3, 3, 1}; });
-        QTest::mouseClick(Apply(), Qt::LeftButton);
-        QCOMPARE(WritesSent(), std::size_t{3});
-        QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{300, 350, 400}));
-        QVERIFY(!Apply()->isEnabled());
-        QVERIFY(appliedConfig == workingConfig);
-        QCOMPARE(Decoded(mouse->Block()).pollingRate, std::uint8_t{4});
-    }
-
-    void applyWithTheMouseGone() {
-        Start(true);
-        Edit(4);
-        const MouseConfig appliedBefore = appliedConfig;
-        mouse->Unplug();  // no removal notice seen
-        dlg->OnApply();
-        QCOMPARE(sim::CallsOf(sim::Op::Send).size(), std::size_t{0});
-        QVERIFY(Apply()->isEnabled());
-        QVERIFY(appliedConfig == appliedBefore);
-        QVERIFY(!deviceConnected);
-    }
-
-    void applyWhoseWritesAllFailIsNotCountedAsApplied() {
-        Start(true);
-        Edit(4);
-        const MouseConfig appliedBefore = appliedConfig;
-        mouse->Script([](sim::Scenario& s) { s.replyStatuses = {3, 4, 3}; });
-        dlg->OnApply();
-        QCOMPARE(WritesSent(), std::size_t{3});
-        QVERIFY(Apply()->isEnabled());
-        QVERIFY(appliedConfig == appliedBefore);
-        // The next edit compares with what the mouse really holds.
-        workingConfig.motionSync = 1;
-        dlg->UpdateApplyButton();
-        QVERIFY(Apply()->isEnabled());
+    // APPLY and Factory Reset, with the mouse there, busy, refusing or gone:
+    // what reaches the mouse, the pauses, the records and APPLY afterwards.
+    void applyAndFactoryResetOutcomes() {
+        enum class Command { Apply, FactoryReset };
+        struct Case {
+            const char* name;
+            Command command;
+            std::vector<std::uint8_t> statuses;  // the mouse's replies, front first
+            bool unplugged;                      // gone without a removal notice
+            std::vector<int> sentCommands;       // byte 1 of each request
+            std::vector<unsigned> pauses;
+            bool applied;   // appliedConfig now holds what the command stored
+            bool applyOn;   // APPLY enabled afterwards
+        };
+        const Case cases[] = {
+            {"APPLY, done at once", Command::Apply, {}, false, {0x11}, {300}, true, false},
+            {"APPLY, busy twice", Command::Apply, {3, 3, 1}, false, {0x11, 0x11, 0x11},
+             {300, 350, 400}, true, false},
+            {"APPLY, never confirmed", Command::Apply, {3, 4, 3}, false, {0x11, 0x11, 0x11},
+             {300, 350, 400}, false, true},
+            {"APPLY, mouse gone", Command::Apply, {}, true, {}, {}, false, true},
+            {"Factory Reset", Command::FactoryReset, {}, false, {0x13}, {200}, true, false},
+            {"Factory Reset, mouse gone", Command::FactoryReset, {}, true, {}, {}, false, true},
+        };
+        for (const Case& c : cases) {
+            qInfo("%s", c.name);
+            MouseConfig onTheMouse = Defaults();
+            onTheMouse.pollingRate = 2;
+            onTheMouse.blockBytes15to34.fill(0x42);
+            WindowFixture::Start(BlockOf(onTheMouse));
+            Edit(4);
+            const MouseConfig working = workingConfig, applied = appliedConfig;
+            mouse->Script([&c](sim::Scenario& m) {
+                m.replyStatuses.assign(c.statuses.begin(), c.statuses.end());
+            });
+            if (c.unplugged) mouse->Unplug();
+            QTest::mouseClick(c.command == Command::Apply ? Apply() : FactoryReset(), Qt::LeftButton);
+            std::vector<int> sent;
+            for (const auto& call : sim::CallsOf(sim::Op::Send)) sent.push_back(call.data.at(1));
+            QCOMPARE(sent, c.sentCommands);
+            QCOMPARE(sim::VirtualClock::Pauses(), c.pauses);
+            QCOMPARE(Apply()->isEnabled(), c.applyOn);
+            QCOMPARE(deviceConnected, !c.unplugged);
+            MouseConfig stored = working;  // what the command stores, if it gets through
+            if (c.command == Command::FactoryReset) {
+                stored = Defaults();
+                stored.blockBytes15to34.fill(0x42);  // kept from the mouse
+            }
+            QVERIFY(appliedConfig == (c.applied ? stored : applied));
+            QVERIFY(workingConfig == (c.applied ? stored : working));
+            if (c.applied)
+                QVERIFY(mouse->Block() == (c.command == Command::Apply ? BlockOf(stored)
+                                                                       : sim::Scenario::FactoryBlock()));
+            // The next edit compares with what the mouse really holds.
+            workingConfig.motionSync = 1;
+            dlg->UpdateApplyButton();
+            QVERIFY(Apply()->isEnabled());
+        }
     }
 
     void applyEnteredAgainWhileRunningIsIgnored() {
@@ -399,36 +420,6 @@ private slots:
         // And the flag is cleared afterwards: a later APPLY runs.
         dlg->OnApply();
         QCOMPARE(WritesSent(), std::size_t{2});
-    }
-
-    void factoryResetWithTheMouse() {
-        sim::Scenario s;
-        s.block = MouseBlock();
-        Start(true, s);
-        Edit(4);
-        QTest::mouseClick(FactoryReset(), Qt::LeftButton);
-        const auto sends = sim::CallsOf(sim::Op::Send);
-        QCOMPARE(sends.size(), std::size_t{1});
-        QCOMPARE(int(sends[0].data[1]), 0x13);
-        MouseConfig expected = Defaults();
-        expected.blockBytes15to34.fill(0x42);  // kept from the mouse
-        QVERIFY(workingConfig == expected);
-        QVERIFY(appliedConfig == expected);
-        QVERIFY(!Apply()->isEnabled());
-    }
-
-    void factoryResetWithoutTheMouse() {
-        sim::Scenario s;
-        s.block = MouseBlock();
-        Start(true, s);
-        Edit(4);
-        const MouseConfig working = workingConfig, applied = appliedConfig;
-        mouse->Unplug();
-        dlg->OnFactoryReset();
-        QCOMPARE(sim::CallsOf(sim::Op::Send).size(), std::size_t{0});
-        QVERIFY(workingConfig == working);
-        QVERIFY(appliedConfig == applied);
-        QVERIFY(Apply()->isEnabled());
     }
 
     void enterNeverClosesEscapeDoes() {
