@@ -21,7 +21,7 @@ public:
     bool InitInstance();
     int ExitInstance();
 
-    static constexpr const char* kInstanceLockName = "QLX Brevin 8k Configuration Tool";
+    static constexpr const char* kInstanceLockName = kToolInstanceName;
     static constexpr const char* kDemoInstanceLockName = "QLX Brevin 8k Configuration Tool Demo";
     static constexpr const char* kApplicationKey = "Quillex Brevin 8K Gaming Mouse software";
 

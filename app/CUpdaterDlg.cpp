@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/AppIcon.h"
+#include "app/SettingsFileActions.h"
 #include "app/WindowFit.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceCommands.h"
@@ -176,7 +177,12 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent, AccessRule rule)
     connect(factoryReset_, &QPushButton::clicked, this, &CUpdaterDlg::OnFactoryReset);
     noticeInbox_ = new QObject(this);
     MakeNoAccessLabel();
+    // Save… and Load… are placed before the window's fit takes the controls' places.
+    fileActions_ = new SettingsFileActions(*this, *this, *tabs_, [this] { RefreshPages(); });
     OnInitDialog();
+    // Save… and Load… follow APPLY in the keyboard order.
+    setTabOrder(apply_, fileActions_->SaveButton());
+    setTabOrder(fileActions_->SaveButton(), fileActions_->LoadButton());
     fit_->Refit();
 }
 

@@ -19,6 +19,7 @@ class QTabBar;
 class CSensorDlg;
 class CSupportDlg;
 class CMouseSet;
+class SettingsFileActions;
 class DeviceMonitor;
 class InputListener;
 class WindowFit;
@@ -74,6 +75,7 @@ public:
     CSensorDlg& BasicPage() { return *basicPage_; }
     CSupportDlg& AdvancedPage() { return *advancedPage_; }
     CMouseSet& ButtonPage() { return *buttonPage_; }
+    SettingsFileActions& FileActions() { return *fileActions_; }
 
     // Enter never closes the window.
     void accept() override {}
@@ -127,6 +129,7 @@ private:
     bool removalWaiting_ = false;
     bool arrivalWaiting_ = false;
     std::unique_ptr<DeviceMonitor> monitor_;
+    SettingsFileActions* fileActions_ = nullptr;  // Save… and Load…, owned by the window
     std::unique_ptr<InputListener> listener_;  // joined before the pages and records go
 };
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -38,12 +39,17 @@ namespace {
 constexpr double kStartupPausesMs = 130;
 // APPLY's first write attempt pauses this long before it reads the status.
 constexpr double kApplyPauseMs = 300;
+// brevinctl show reads the configuration (80 ms); set reads it and writes
+// once (80 + 300 ms).
+constexpr double kShowPausesMs = 80;
+constexpr double kSetPausesMs = 380;
 
 struct Run {
     std::map<std::string, double> marksMs;  // since the spawn
     std::map<std::string, double> cpuMs;    // the process's CPU time at each mark
     long maxRssKb = 0;
     double idleCpuMs = -1, idleWallMs = -1;
+    double wallMs = 0;  // from the spawn to the end
     bool ok = false;
 };
 
@@ -72,6 +78,7 @@ Run Spawn(const std::string& program, const std::vector<std::string>& args) {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    run.wallMs = double(bench::MonotonicNs() - start) / 1e6;
     run.maxRssKb = usage.ru_maxrss;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     std::istringstream lines(text);
@@ -177,6 +184,25 @@ int main(int argc, char** argv) {
         }
     }
     std::fprintf(stderr, "start-up: %d runs each\n", runs);
+    // brevinctl: show and set against the QtCore floor, in turn.
+    const std::string coreFloorProgram = (here / "bench_core_floor").string();
+    const std::string ctlProgram = (here / "bench_ctl").string();
+    Spawn(coreFloorProgram, {});
+    Spawn(ctlProgram, {"show"});
+    std::vector<double> coreFloors, shows, sets;
+    for (int i = 0; i < runs; ++i) {
+        const Run floorRun = Spawn(coreFloorProgram, {});
+        const Run show = Spawn(ctlProgram, {"show"});
+        const Run set = Spawn(ctlProgram, {"set", "polling-rate=1000"});
+        if (!floorRun.ok || !show.ok || !set.ok) {
+            std::fprintf(stderr, "a brevinctl probe failed\n");
+            return 1;
+        }
+        coreFloors.push_back(floorRun.wallMs);
+        shows.push_back(show.wallMs);
+        sets.push_back(set.wallMs);
+    }
+    std::fprintf(stderr, "brevinctl: %d runs each\n", runs);
     const Run idle = Spawn(toolProgram, {"idle", std::to_string(idleSeconds)});
     std::fprintf(stderr, "idle: %d s\n", idleSeconds);
     rmdir(runtimeDir);
@@ -234,6 +260,18 @@ int main(int argc, char** argv) {
                     Format("%.1f ms", apply), "its 300 ms pause",
                     Format("%.3f (%+.1f ms)", apply / kApplyPauseMs, apply - kApplyPauseMs),
                     "at most 10 ms over", firstTry && apply - kApplyPauseMs <= 10});
+    const double coreFloor = Median(coreFloors);
+    for (const auto& [figure, times, pauses, what] :
+         {std::make_tuple("brevinctl show", &shows, kShowPausesMs, "80 ms (read)"),
+          std::make_tuple("brevinctl set, one read and one write", &sets, kSetPausesMs,
+                          "380 ms (read, write)")}) {
+        const double measured = Median(*times);
+        const double reference = coreFloor + pauses;
+        rows.push_back({figure, Format("%.1f ms", measured),
+                        "QtCore floor " + Format("%.1f ms", coreFloor) + " + " + what,
+                        Format("%.3f (%+.1f ms)", measured / reference, measured - reference),
+                        "at most 10 ms over", measured - reference <= 10});
+    }
     const double idlePercent = idle.idleWallMs > 0 ? 100 * idle.idleCpuMs / idle.idleWallMs : -1;
     rows.push_back({Format("CPU over %.0f s idle, listener running", idleSeconds),
                     Format("%.3f %% (%.1f ms)", idlePercent, idle.idleCpuMs), "-", "-",

@@ -1,7 +1,8 @@
 # The Debian package of the tool: `cpack -G DEB` in any build (scripts/
 # package-check.sh builds, installs, runs and removes it). It holds what
 # `cmake --install` installs: the program, the udev rule, the desktop entry,
-# the icon and the AppStream metainfo.
+# the icon and the AppStream metainfo; brevinctl, its man page and its bash
+# completion.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brevin-config)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -11,6 +12,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configuration tool for the Quillex Brevin
 set(CPACK_PACKAGE_DESCRIPTION
     "Reads the configuration of the Quillex Brevin 8K gaming mouse, lets you edit it \
 (CPI stages, polling rate, filters, button mapping) and writes it back to the mouse. \
+brevinctl does the same from the command line and keeps settings in files. \
 A udev rule gives the user logged in at the computer access to the mouse.")
 # Debian packages install into /usr, whatever prefix the build installs into
 # (/usr/local by default, where udev reads no rules).

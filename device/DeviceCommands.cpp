@@ -4,6 +4,7 @@
 
 #include "config/MouseConfig.h"
 #include "device/DeviceLink.h"
+#include "device/MouseLock.h"
 #include "platform/NumberText.h"
 #include "platform/Pause.h"
 
@@ -34,6 +35,7 @@ bool SendCommand(std::uint8_t command) {
 
 std::uint8_t ReadFirmwareVersion(FirmwareVersionReply& reply) {
     CCriticalSectionAutoLock guard(deviceLock);
+    const MouseLockGuard mouse;  // no other program's transaction in between
     const bool sent = SendCommand(kCmdReadFirmwareVersion);
     Pause(kVersionPauseMs);
     if (!sent) return kResultNotSent;
@@ -46,6 +48,7 @@ std::uint8_t ReadFirmwareVersion(FirmwareVersionReply& reply) {
 
 std::uint8_t ReadConfig() {
     CCriticalSectionAutoLock guard(deviceLock);
+    const MouseLockGuard mouse;  // no other program's transaction in between
     const bool sent = SendCommand(kCmdReadConfig);
     Pause(kReadConfigPauseMs);
     if (!sent) return kResultNotSent;
@@ -59,6 +62,7 @@ std::uint8_t ReadConfig() {
 
 std::uint8_t WriteConfig(std::uint16_t pauseMs) {
     CCriticalSectionAutoLock guard(deviceLock);
+    const MouseLockGuard mouse;  // no other program's transaction in between
     ConfigBlock block{};
     SerializeConfigBlock(workingConfig, block);
     auto request = Report<kConfigReportSize>(kConfigReportId, kCmdWriteConfig);
@@ -75,6 +79,7 @@ std::uint8_t WriteConfig(std::uint16_t pauseMs) {
 
 void ResetToFactoryDefaults() {
     CCriticalSectionAutoLock guard(deviceLock);
+    const MouseLockGuard mouse;  // no other program's transaction in between
     if (!SendCommand(kCmdFactoryReset)) return;
     Pause(kResetPauseMs);
     auto answer = CommandReport();

@@ -1,5 +1,5 @@
-// The four transactions with the mouse. Each holds deviceLock from its first
-// send to its last read, pauses included.
+// The four transactions with the mouse. Each holds deviceLock and the mouse's
+// lock across processes from its first send to its last read, pauses included.
 #pragma once
 
 #include <array>

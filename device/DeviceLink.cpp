@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "device/MouseLock.h"
 #include "platform/Pause.h"
 
 hid_device* deviceHandle = nullptr;
@@ -71,6 +72,7 @@ void ReleaseDevice() {
     if (deviceHandle != nullptr) hid_close(deviceHandle);
     deviceHandle = nullptr;
     deviceConnected = false;
+    devicePath.clear();
 }
 
 bool FindDevice(std::uint16_t productId) {
@@ -91,6 +93,7 @@ bool FindDevice(std::uint16_t productId) {
             continue;
         }
         deviceHandle = dev;
+        devicePath = info->path;
         deviceConnected = true;
         break;
     }

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The lock name of the configuration window; brevinctl looks for it.
+inline constexpr const char* kToolInstanceName = "QLX Brevin 8k Configuration Tool";
+
 class SingleInstanceLock {
 public:
     enum class State {

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth imagemagick xdotool fonts-dejavu-core x11-utils  # x11-utils: xdpyinfo, xprop
   locales  # a comma-decimal locale for the tests
   dpkg-dev file appstream desktop-file-utils  # the .deb and its checks
+  help2man  # the man page of brevinctl, from its --help
   clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer)
   libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev xkb-data  # keyboard layouts, key names
   weston qt6-wayland x11-xkb-utils  # key capture under Wayland: compositor, Qt plugin, setxkbmap

@@ -3,7 +3,7 @@
 # its files are where they belong and valid, starts the installed tool
 # offscreen (no mouse) and closes it the way a logout does, then removes the
 # package and checks that nothing of it is left.
-#   1. The tool alone, in a Release build whose install prefix is not /usr.
+#   1. The tool and brevinctl alone, in a Release build whose install prefix is not /usr.
 #   2. The plain way: `cmake -B <dir>` with no options at all, then
 #      `cpack -G DEB` there (which builds every target first).
 # Both must install into /usr. Run as root; scripts/test.sh runs it last.
@@ -42,6 +42,9 @@ check_package() {
   # What it installed, and nothing more.
   expected=(
     /usr/bin/brevin-config
+    /usr/bin/brevinctl
+    /usr/share/man/man1/brevinctl.1.gz
+    /usr/share/bash-completion/completions/brevinctl
     /usr/lib/udev/rules.d/70-brevin-mouse.rules
     /usr/share/applications/com.quillex.BrevinConfig.desktop
     /usr/share/icons/hicolor/scalable/apps/com.quillex.BrevinConfig.svg
@@ -52,6 +55,12 @@ check_package() {
   [ "${files[*]}" = "${wanted[*]}" ] || fail "installed files differ: ${files[*]}"
   for f in "${expected[@]}"; do [ -f "$f" ] || fail "missing $f"; done
   [ -x /usr/bin/brevin-config ] || fail "/usr/bin/brevin-config is not executable"
+  # The command line, its man page and its completion.
+  /usr/bin/brevinctl --help | grep -q '^Exit status:' || fail "brevinctl --help: $(/usr/bin/brevinctl --help 2>&1)"
+  zcat /usr/share/man/man1/brevinctl.1.gz | grep -q 'Exit status' || fail "the man page lacks the exit status"
+  bash -c 'source /usr/share/bash-completion/completions/brevinctl &&
+           COMP_WORDS=(brevinctl set polling-r) COMP_CWORD=2 _brevinctl &&
+           [ "${COMPREPLY[*]}" = "polling-rate=" ]' || fail "bash completion of setting names"
 
   rule=/usr/lib/udev/rules.d/70-brevin-mouse.rules
   grep -q 'SUBSYSTEM=="hidraw"' "$rule" && grep -q 'TAG+="uaccess"' "$rule" || fail "rule: $(cat "$rule")"
@@ -95,7 +104,7 @@ check_package() {
 dir=build-pkg
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/opt/brevin \
   -DBREVIN_BUILD_TESTS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$dir" --target brevin-config
+cmake --build "$dir" --target brevin-config brevinctl brevinctl-man
 rm -f "$dir"/${package}_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 check_package "$(ls "$PWD/$dir"/${package}_*.deb)"

@@ -290,6 +290,7 @@ namespace {
 std::mutex worldMutex;  // guards mice and calls
 std::vector<std::shared_ptr<VirtualMouse>> mice;
 std::vector<CallRecord> calls;
+World::CallHook callHook;  // set once before any call; called without worldMutex
 
 std::mutex observerMutex;  // guards observers and nextObserverId; taken after a mouse's lock
 std::map<int, World::NodeObserver> observers;
@@ -336,9 +337,12 @@ std::vector<CallRecord> World::Calls() {
 }
 
 void World::Record(CallRecord record) {
+    if (callHook) callHook(record);
     std::lock_guard lock(worldMutex);
     calls.push_back(std::move(record));
 }
+
+void World::SetCallHook(CallHook hook) { callHook = std::move(hook); }
 
 void World::ClearCalls() {
     std::lock_guard lock(worldMutex);

@@ -138,6 +138,11 @@ public:
     static std::vector<CallRecord> Calls();
     static void Record(CallRecord record);
     static void ClearCalls();
+    // Called with each call as it is recorded, on the calling thread, after
+    // the mouse has handled it. Set before the first call; for programs that
+    // share one virtual mouse between processes (the command line's tests).
+    using CallHook = std::function<void(const CallRecord&)>;
+    static void SetCallHook(CallHook hook);
 
     // Device monitors watch the mice's hidraw nodes come and go. An observer is
     // called on the thread that plugs or unplugs, possibly under a mouse's lock:

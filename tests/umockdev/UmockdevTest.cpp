@@ -5,19 +5,25 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <sys/ioctl.h>
 #include <linux/hidraw.h>
 #include <libudev.h>
 #include <memory>
+#include <sstream>
+#include <tuple>
 #include <poll.h>
 
 #include "app/CUpdaterDlg.h"
+#include "cli/Brevinctl.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "platform/DialogBuilder.h"
+#include "platform/SingleInstance.h"
 #include "res/DialogTemplates.h"
 #include "sim/VirtualClock.h"
 #include "sim/VirtualMouse.h"
@@ -472,6 +478,164 @@ private slots:
         QTRY_COMPARE(label->text(), QStringLiteral("V1.11"));
         QVERIFY(Control<QTabBar>(&dlg, mw::kTabControl)->isEnabled());
         QVERIFY(deviceConnected);
+    }
+
+    // brevinctl on the real hidapi: every command, its exit code and what
+    // reached the mouse.
+    void brevinctlEveryCommandOverHidraw_data() { AddLayouts(); }
+    void brevinctlEveryCommandOverHidraw() {
+        QFETCH(Layout, layout);
+        const auto run = [](std::vector<std::string> args, const std::string& input = {}) {
+            std::istringstream in(input);
+            std::ostringstream out, err;
+            brevinctl::Io io{in, out, err, false};
+            const int rc = brevinctl::Run(args, io);
+            ReleaseDevice();
+            return std::make_tuple(rc, out.str(), err.str());
+        };
+        const auto writes = [] {
+            std::size_t n = 0;
+            for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() > 1 && c.data[1] == 0x11;
+            return n;
+        };
+        auto [rc, out, err] = run({"info"});
+        QCOMPARE(rc, int(brevinctl::kNoMouse));
+        Plug(layout);
+        std::tie(rc, out, err) = run({"info"});
+        QCOMPARE(rc, 0);
+        QVERIFY2(out.find("Firmware:  V1.11") != std::string::npos, out.c_str());
+        std::tie(rc, out, err) = run({"get", "polling-rate"});
+        QCOMPARE(rc, 0);
+        QCOMPARE(out, std::string("8000\n"));
+        std::tie(rc, out, err) = run({"set", "polling-rate=2000", "cpi.stage1.x=900"});
+        QCOMPARE(rc, 0);
+        QCOMPARE(writes(), std::size_t{1});
+        QCOMPARE(Decoded(mouse->Block()).pollingRate, std::uint8_t{4});
+        std::string exported;
+        std::tie(rc, exported, err) = run({"export"});
+        QCOMPARE(rc, 0);
+        std::tie(rc, out, err) = run({"reset", "--yes"});
+        QCOMPARE(rc, 0);
+        QCOMPARE(Decoded(mouse->Block()).pollingRate, std::uint8_t{1});
+        std::tie(rc, out, err) = run({"diff", "-"}, exported);
+        QCOMPARE(rc, 0);
+        QVERIFY2(out.find("polling-rate: 8000 -> 2000") != std::string::npos, out.c_str());
+        std::tie(rc, out, err) = run({"import", "-"}, exported);
+        QCOMPARE(rc, 0);
+        QCOMPARE(Decoded(mouse->Block()).cpiStages[0].x, std::uint16_t{900});
+        sim::World::ClearCalls();
+        std::tie(rc, out, err) = run({"import", "-"}, "{}");
+        QCOMPARE(rc, int(brevinctl::kBadInput));
+        QCOMPARE(writes(), std::size_t{0});
+        std::tie(rc, out, err) = run({"show", "--json"});
+        QCOMPARE(rc, 0);
+        QCOMPARE(out, exported);
+        {
+            // The window runs (in a runtime directory of the test's own).
+            QTemporaryDir runtime;
+            QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+            SingleInstanceLock window;
+            QCOMPARE(window.Acquire(kToolInstanceName), SingleInstanceLock::State::Acquired);
+            std::tie(rc, out, err) = run({"set", "polling-rate=1000"});
+            QCOMPARE(rc, int(brevinctl::kWindowOpen));
+            std::tie(rc, out, err) = run({"show"});
+            QCOMPARE(rc, 0);
+            window.Release();
+            if (before.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+            else qputenv("XDG_RUNTIME_DIR", before);
+            QCOMPARE(writes(), std::size_t{0});
+        }
+        // A mouse that stays busy.
+        mouse->Script([](sim::Scenario& s) { s.Busy(1000); });
+        std::tie(rc, out, err) = run({"set", "polling-rate=1000"});
+        QCOMPARE(rc, int(brevinctl::kTransfer));
+        QCOMPARE(writes(), std::size_t{0});
+    }
+
+    // The installed program itself, a child under the same preload: it opens
+    // the emulated nodes, and this process's bed answers them.
+    void brevinctlProgramOverHidraw() {
+        const auto run = [](const QStringList& args, const QByteArray& input = {}) {
+            QProcess p;
+            p.start(QStringLiteral(BREVINCTL_PATH), args);
+            p.write(input);
+            p.closeWriteChannel();
+            if (!p.waitForFinished(20000)) p.kill();
+            return std::make_tuple(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                                   QString::fromUtf8(p.readAllStandardOutput()),
+                                   QString::fromUtf8(p.readAllStandardError()));
+        };
+        const auto writes = [] {
+            std::size_t n = 0;
+            for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() > 1 && c.data[1] == 0x11;
+            return n;
+        };
+        const auto S = [](const char* text) { return QString::fromUtf8(text); };
+        auto [rc, out, err] = run({S("info")});
+        QCOMPARE(rc, int(brevinctl::kNoMouse));
+        QVERIFY2(err.contains(S("no mouse found")), qPrintable(err));
+        Plug(Layout::SharedNode);
+        QTemporaryDir files;
+        const QString saved = files.filePath(S("mouse.json"));
+        struct Step {
+            QStringList args;
+            QByteArray input;
+            int rc;
+            const char* says;  // in the output, or in the errors for a failure
+        };
+        const Step steps[] = {
+            {{S("info")}, {}, 0, "Firmware:  V1.11"},
+            {{S("info"), S("--json")}, {}, 0, "\"firmware\": \"V1.11\""},
+            {{S("show")}, {}, 0, "polling-rate               8000"},
+            {{S("get"), S("cpi.stage2.x")}, {}, 0, "800"},
+            {{S("set"), S("polling-rate=2000"), S("button.back=key:Ctrl+KeyZ")}, {}, 0, ""},
+            {{S("get"), S("--json"), S("button.back")}, {}, 0, "\"key:Ctrl+KeyZ\""},
+            {{S("export"), saved}, {}, 0, ""},
+            {{S("reset")}, {}, int(brevinctl::kUsage), "give --yes"},
+            {{S("reset"), S("--yes")}, {}, 0, ""},
+            {{S("diff"), saved}, {}, 0, "polling-rate: 8000 -> 2000"},
+            {{S("set"), S("--dry-run"), S("glass-mode=on")}, {}, 0, "glass-mode: off -> on"},
+            {{S("import"), saved}, {}, 0, ""},
+            {{S("show"), S("--json")}, {}, 0, "\"polling-rate\": 2000"},
+            {{S("import"), S("-")}, "{\"format\": 1}", int(brevinctl::kBadInput), "not a settings file"},
+            {{S("set"), S("polling-rate=3000")}, {}, int(brevinctl::kBadInput), "allowed: 1000, 2000"},
+            {{S("frobnicate")}, {}, int(brevinctl::kUsage), "unknown command"},
+        };
+        std::size_t expectedWrites = 0;
+        for (const Step& step : steps) {
+            std::tie(rc, out, err) = run(step.args, step.input);
+            const QString what = step.args.join(QLatin1Char(' '));
+            QVERIFY2(rc == step.rc, qPrintable(what + S(": ") + QString::number(rc) + S(" ") + err));
+            QVERIFY2((step.rc == 0 ? out : err).contains(S(step.says)), qPrintable(what + S(": ") + out + err));
+            if (step.args.front() == S("set") && step.rc == 0 && !step.args.contains(S("--dry-run")))
+                ++expectedWrites;
+            if (step.args.front() == S("import") && step.rc == 0) ++expectedWrites;
+            QCOMPARE(writes(), expectedWrites);
+        }
+        QCOMPARE(Decoded(mouse->Block()).pollingRate, std::uint8_t{4});
+        {
+            // The window runs (in a runtime directory of the test's own).
+            QTemporaryDir runtime;
+            QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+            SingleInstanceLock window;
+            QCOMPARE(window.Acquire(kToolInstanceName), SingleInstanceLock::State::Acquired);
+            std::tie(rc, out, err) = run({S("set"), S("polling-rate=1000")});
+            QCOMPARE(rc, int(brevinctl::kWindowOpen));
+            std::tie(rc, out, err) = run({S("get"), S("polling-rate")});
+            QCOMPARE(rc, 0);
+            window.Release();
+            if (before.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+            else qputenv("XDG_RUNTIME_DIR", before);
+        }
+        // Busy replies, on every poll.
+        mouse->Script([](sim::Scenario& s) { s.Busy(1000); });
+        std::tie(rc, out, err) = run({S("get"), S("polling-rate")});
+        QCOMPARE(rc, int(brevinctl::kTransfer));
+        QCOMPARE(writes(), expectedWrites);
     }
 
     void windowStartsWithoutTheMouse() {

@@ -1,0 +1,158 @@
+#include "app/SettingsFileActions.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "config/MouseConfig.h"
+#include "device/DeviceLink.h"
+#include "pages/PageHost.h"
+#include "platform/DialogBuilder.h"
+#include "platform/DialogUnits.h"
+#include "platform/UserActions.h"
+#include "settings/SettingsFile.h"
+
+namespace {
+
+const QString kFilter = QStringLiteral("Settings files (*.json);;All files (*)");
+
+// The local file of a drag that carries exactly one, else empty.
+QString DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+QString Lines(const std::vector<settings_file::Problem>& problems) {
+    QString text;
+    // A few lines are enough to find the fault; the rest would fill the screen.
+    const std::size_t shown = std::min<std::size_t>(problems.size(), 8);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += QStringLiteral("\n") + QString::fromStdString(problems[i].Format());
+    if (problems.size() > shown)
+        text += QStringLiteral("\n(%1 more)").arg(problems.size() - shown);
+    return text;
+}
+
+}  // namespace
+
+SettingsFileActions::SettingsFileActions(QWidget& window, PageHost& host, QWidget& deviceGroup,
+                                         std::function<void()> refreshPages)
+    : QObject(&window),
+      window_(window),
+      host_(host),
+      deviceGroup_(deviceGroup),
+      refreshPages_(std::move(refreshPages)),
+      lastFolder_(QDir::homePath()) {
+    const platform::DialogBaseUnits units = platform::BaseUnitsFor(window.font());
+    // APPLY's row, from the tab control's left edge: {12, 410} and {66, 410}.
+    const auto place = [&](const QString& text, const QString& name, int x) {
+        auto* button = new QPushButton(text, &window);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        const platform::Rect r = platform::MapDialogRect({x, 410, 50, 14}, units);
+        button->setGeometry(r.x, r.y, r.width, r.height);
+        button->setEnabled(deviceGroup.isEnabled());
+        button->show();
+        return button;
+    };
+    save_ = place(QStringLiteral("Save…"), QStringLiteral("saveSettings"), 12);
+    load_ = place(QStringLiteral("Load…"), QStringLiteral("loadSettings"), 66);
+    save_->setToolTip(QStringLiteral("Save the settings shown to a file"));
+    load_->setToolTip(QStringLiteral("Load settings from a file; APPLY writes them to the mouse"));
+    connect(save_, &QPushButton::clicked, this, &SettingsFileActions::OnSave);
+    connect(load_, &QPushButton::clicked, this, &SettingsFileActions::OnLoad);
+    deviceGroup.installEventFilter(this);
+    window.installEventFilter(this);
+    window.setAcceptDrops(true);
+}
+
+bool SettingsFileActions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &deviceGroup_ && event->type() == QEvent::EnabledChange) {
+        // The buttons work while the pages do; this is the code's change.
+        const platform::CodeChange byCode;
+        save_->setEnabled(deviceGroup_.isEnabled());
+        load_->setEnabled(deviceGroup_.isEnabled());
+    }
+    if (watched == &window_ && event->type() == QEvent::DragEnter) {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (load_->isEnabled() && !DroppedFile(drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        return true;
+    }
+    if (watched == &window_ && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DroppedFile(drop->mimeData());
+        if (load_->isEnabled() && !path.isEmpty()) {
+            drop->acceptProposedAction();
+            LoadFile(path);
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SettingsFileActions::OnSave() {
+    QString path;
+    {
+        const platform::NestedUi open;
+        path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Save Settings"),
+                                            lastFolder_ + QStringLiteral("/brevin-settings.json"),
+                                            kFilter);
+    }
+    // A session that ends while the dialog is open saves nothing.
+    if (!path.isEmpty() && !platform::TerminationRequested()) SaveFile(path);
+}
+
+void SettingsFileActions::OnLoad() {
+    QString path;
+    {
+        const platform::NestedUi open;
+        path = QFileDialog::getOpenFileName(&window_, QStringLiteral("Load Settings"), lastFolder_,
+                                            kFilter);
+    }
+    if (!path.isEmpty() && !platform::TerminationRequested()) LoadFile(path);
+}
+
+bool SettingsFileActions::SaveFile(const QString& path) {
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const std::string text = settings_file::WriteSettingsFile(workingConfig, kVendorId, kProductId);
+    // Written beside the target and renamed over it: never half a file.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
+        return true;
+    platform::ShowWarning(&window_, QStringLiteral("The settings could not be saved to %1:\n%2")
+                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return false;
+}
+
+bool SettingsFileActions::LoadFile(const QString& path) {
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const settings_file::Parsed parsed =
+        settings_file::ReadSettingsFile(QFile::encodeName(path).toStdString(), kVendorId, kProductId);
+    std::vector<settings_file::Problem> errors = parsed.errors;
+    settings_file::Applied applied;
+    if (errors.empty()) {
+        applied = settings_file::Apply(workingConfig, parsed.changes);
+        errors = applied.errors;
+    }
+    if (!errors.empty()) {
+        platform::ShowWarning(&window_, QStringLiteral("%1 was not loaded; nothing changed.%2")
+                                            .arg(QFileInfo(path).fileName(), Lines(errors)));
+        return false;
+    }
+    {
+        const platform::CodeChange byCode;
+        workingConfig = applied.config;
+        refreshPages_();
+    }
+    host_.UpdateApplyButton();
+    return true;
+}

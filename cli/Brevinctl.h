@@ -1,0 +1,36 @@
+// brevinctl: the mouse's settings from the command line, on the window's own
+// device code and page rules. The program's main() only forwards to Run.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace brevinctl {
+
+// Exit codes; each has a line in --help and in the man page.
+enum Exit : int {
+    kOk = 0,
+    kNotConfirmed = 1,  // reset was not confirmed: nothing was done
+    kUsage = 2,         // unknown command or option, missing argument
+    kNoMouse = 3,       // no mouse is plugged in
+    kNoAccess = 4,      // the mouse is there but this user may not open it
+    kTransfer = 5,      // a read or write failed, or the mouse stayed busy
+    kBadInput = 6,      // a bad settings file or value; nothing was changed
+    kWindowOpen = 7,    // the window runs: brevinctl only reads meanwhile
+};
+
+struct Io {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    bool inIsTerminal;  // reset asks for confirmation only on a terminal
+};
+
+// Runs one command line (without the program name). Returns the exit code.
+int Run(const std::vector<std::string>& args, Io& io);
+
+// The text of --help.
+std::string HelpText();
+
+}  // namespace brevinctl

@@ -1,0 +1,111 @@
+// Settings files: the settings the three pages show, written as one JSON
+// document (one setting per line, in a fixed order) and read back with the
+// pages' own rules. Shared by the window's Save and Load and by brevinctl.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/MouseConfig.h"
+
+namespace settings_file {
+
+inline constexpr std::string_view kFormatName = "brevin-mouse-settings";
+inline constexpr int kFormatVersion = 1;
+// Larger files are refused before they are read.
+inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+enum class Type { Bool, Integer, Text };
+
+struct SettingInfo {
+    std::string_view name;
+    Type type;
+    std::string_view allowed;  // what a value may be, for messages and --help
+};
+
+// Every setting, in file order: Basic, Advanced, then Button Mapping.
+std::span<const SettingInfo> AllSettings();
+// The setting called `name`, or null.
+const SettingInfo* FindSetting(std::string_view name);
+
+struct SettingValue {
+    Type type = Type::Text;
+    bool boolean = false;
+    std::int64_t integer = 0;
+    std::string text;
+    bool operator==(const SettingValue&) const = default;
+};
+
+// The value as a JSON literal ("true", "800", "\"1mm\"").
+std::string ToJson(const SettingValue& v);
+// The value as a person reads it and as `set` takes it ("on", "800", "1mm").
+std::string ToText(const SettingValue& v);
+
+struct Shown {
+    std::string_view name;
+    SettingValue value;
+};
+
+// The settings the pages show for `config`, as they show them, in file order.
+// A setting the pages do not show (the polling rate under Glass Mode, a
+// multiclick filter under an SPDT mode, the left button while right-handed, an
+// action no row can name) is left out.
+std::vector<Shown> ShownSettings(const MouseConfig& config);
+
+// The whole settings file for `config`: format, version, mouse, settings.
+std::string WriteSettingsFile(const MouseConfig& config, std::uint16_t vendorId,
+                              std::uint16_t productId);
+
+// Where a problem was found; line 0 when not in a file.
+struct Problem {
+    std::string setting;  // empty for a problem of the file as a whole
+    std::string message;
+    int line = 0;
+    int column = 0;
+    // "LINE:COLUMN: setting: message", the parts that are known.
+    std::string Format() const;
+};
+
+struct Change {
+    std::string setting;
+    SettingValue value;
+    int line = 0;
+    int column = 0;
+};
+
+struct Parsed {
+    std::vector<Change> changes;   // in file order
+    std::vector<Problem> errors;   // none when the file may be applied
+};
+
+// Reads a settings document from its bytes: UTF-8, JSON, format name, version,
+// mouse, then each setting's name and type. Values are checked by Apply.
+Parsed ParseSettingsText(std::string_view bytes, std::uint16_t vendorId,
+                         std::uint16_t productId);
+
+// The same for the file at `path`, refusing without reading far a directory,
+// a file over kMaxFileBytes and one that cannot be opened.
+Parsed ReadSettingsFile(const std::string& path, std::uint16_t vendorId,
+                        std::uint16_t productId);
+
+// "NAME=VALUE" from the command line as a change; a problem when NAME is no
+// setting or VALUE is not of its type.
+std::optional<Change> ParseAssignment(std::string_view text, Problem& problem);
+
+struct Applied {
+    MouseConfig config;
+    std::vector<Problem> errors;  // when any, `config` is the base unchanged
+    std::vector<Problem> notes;   // values normalised as the window would
+};
+
+// `base` with `changes` made as the pages make them: every value checked
+// against the pages' rules first; on any error nothing changes. Bytes no page
+// shows keep their values.
+Applied Apply(const MouseConfig& base, const std::vector<Change>& changes);
+
+}  // namespace settings_file

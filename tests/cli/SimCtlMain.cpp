@@ -1,0 +1,69 @@
+// brevinctl against one virtual mouse that several processes share, for the
+// tests of the lock across processes. The mouse's block lives in a file in
+// $BREVIN_SIM_DIR: each transaction's first request loads it, and a write or
+// reset stores it. Each request and reply is appended to the log there as
+// "pid send|get command", one line per write(2).
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <hidapi.h>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "cli/Brevinctl.h"
+#include "device/DeviceCommands.h"
+#include "device/DeviceLink.h"
+#include "sim/VirtualMouse.h"
+
+namespace {
+
+std::string dir;
+
+void Log(const sim::CallRecord& r) {
+    const std::string line = std::to_string(::getpid()) + (r.op == sim::Op::Send ? " send " : " get ") +
+                             std::to_string(r.data.size() > 1 ? r.data[1] : 0) + "\n";
+    const int fd = ::open((dir + "/log").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    [[maybe_unused]] const ssize_t n = ::write(fd, line.data(), line.size());
+    ::close(fd);
+}
+
+void LoadBlock(sim::VirtualMouse& mouse) {
+    std::ifstream file(dir + "/block", std::ios::binary);
+    ConfigBlock block{};
+    if (file.read(reinterpret_cast<char*>(block.data()), block.size())) mouse.SetBlock(block);
+}
+
+void StoreBlock(const sim::VirtualMouse& mouse) {
+    const ConfigBlock block = mouse.Block();
+    const std::string temporary = dir + "/block." + std::to_string(::getpid());
+    std::ofstream(temporary, std::ios::binary)
+        .write(reinterpret_cast<const char*>(block.data()), block.size());
+    std::rename(temporary.c_str(), (dir + "/block").c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* shared = std::getenv("BREVIN_SIM_DIR");
+    if (shared == nullptr) return 64;
+    dir = shared;
+    sim::VirtualMouse& mouse = sim::World::AddMouse();
+    LoadBlock(mouse);
+    sim::World::SetCallHook([&mouse](const sim::CallRecord& r) {
+        if (r.op != sim::Op::Send && r.op != sim::Op::Get) return;
+        Log(r);
+        if (r.op != sim::Op::Send || r.data.size() < 2) return;
+        if (r.data[1] == kCmdWriteConfig || r.data[1] == kCmdFactoryReset)
+            StoreBlock(mouse);
+        else if (r.data[1] == kCmdReadConfig)
+            LoadBlock(mouse);
+    });
+    hid_init();
+    brevinctl::Io io{std::cin, std::cout, std::cerr, false};
+    const int code = brevinctl::Run(std::vector<std::string>(argv + 1, argv + argc), io);
+    ReleaseDevice();
+    return code;
+}

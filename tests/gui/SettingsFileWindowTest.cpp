@@ -1,0 +1,208 @@
+// Save… and Load… in the main window against the virtual mouse: Load is an
+// edit that APPLY writes; a bad file changes nothing; drops load too.
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "app/CUpdaterDlg.h"
+#include "app/SettingsFileActions.h"
+#include "config/MouseConfig.h"
+#include "platform/DialogBuilder.h"
+#include "platform/UserActions.h"
+#include "res/DialogTemplates.h"
+#include "Records.h"
+#include "SettingsFileCases.h"
+#include "TestWorld.h"
+#include "WhenOpen.h"
+#include "WindowFixture.h"
+
+using platform::Control;
+
+namespace {
+
+std::size_t WritesSent() {
+    std::size_t n = 0;
+    for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() == 1041 && c.data[1] == 0x11;
+    return n;
+}
+
+QByteArray SettingsFile(const QByteArray& lines) {
+    return "{\n  \"format\": \"brevin-mouse-settings\",\n  \"version\": 1,\n"
+           "  \"mouse\": \"3a1b:8c0d\",\n  \"settings\": {\n" + lines + "\n  }\n}\n";
+}
+
+}  // namespace
+
+class SettingsFileWindowTest : public QObject, WindowFixture {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QPushButton* Apply() { return Control<QPushButton>(dlg.get(), res::main_window::kApplyButton); }
+    QString Write(const QString& name, const QByteArray& bytes) {
+        QFile f(dir_.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    }
+    // Loads a bad file at `path`, answering the message box; returns its text.
+    QString LoadBad(const QString& path) {
+        QString message;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        const bool loaded = dlg->FileActions().LoadFile(path);
+        if (loaded) QTest::qFail("a bad file loaded", __FILE__, __LINE__);
+        return message;
+    }
+
+private slots:
+    void init() {
+        ResetTestWorld();
+        mouse = nullptr;
+        QVERIFY(dir_.isValid());
+    }
+    void cleanup() { dlg.reset(); }
+
+    void buttonsSitOnApplysRowLeftOfEveryControl() {
+        Start(true);
+        dlg->show();
+        QPushButton* save = dlg->FileActions().SaveButton();
+        QPushButton* load = dlg->FileActions().LoadButton();
+        QCOMPARE(save->geometry().top(), Apply()->geometry().top());
+        QVERIFY(save->geometry().right() < load->geometry().left());
+        QVERIFY(load->geometry().right() < Apply()->geometry().left());
+        for (QWidget* w : dlg->findChildren<QWidget*>()) {
+            if (w == save || w == load || !w->isVisible() || w->parentWidget() != dlg.get()) continue;
+            QVERIFY2(!w->geometry().intersects(save->geometry()) &&
+                         !w->geometry().intersects(load->geometry()),
+                     qPrintable(w->objectName()));
+        }
+        QVERIFY(save->isEnabled() && load->isEnabled());
+    }
+
+    void withoutAMouseTheButtonsWaitLikeThePages() {
+        Start(false);
+        QVERIFY(!dlg->FileActions().LoadButton()->isEnabled());
+        QVERIFY(!dlg->FileActions().SaveButton()->isEnabled());
+    }
+
+    void loadTurnsApplyOnAndApplyWritesTheFile() {
+        Start(true);
+        QVERIFY(!Apply()->isEnabled());
+        const ConfigBlock before = mouse->Block();
+        QVERIFY(dlg->FileActions().LoadFile(
+            Write("a.json", SettingsFile("\"polling-rate\": 2000,\n\"cpi.stage1.x\": 1200"))));
+        QCOMPARE(workingConfig.pollingRate, std::uint8_t(4));
+        QCOMPARE(workingConfig.cpiStages[0].x, std::uint16_t(1200));
+        QVERIFY(Apply()->isEnabled());
+        QCOMPARE(WritesSent(), std::size_t(0));
+        QCOMPARE(mouse->Block(), before);  // nothing reaches the mouse before APPLY
+
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QCOMPARE(WritesSent(), std::size_t(1));
+        const MouseConfig held = Decoded(mouse->Block());
+        QCOMPARE(held.pollingRate, std::uint8_t(4));
+        QCOMPARE(held.cpiStages[0].x, std::uint16_t(1200));
+        QVERIFY(!Apply()->isEnabled());
+    }
+
+    void aBadFileShowsAMessageAndChangesNothing() {
+        Start(true);
+        const MouseConfig working = workingConfig, applied = appliedConfig;
+        // The bad files of the command line's table, a directory and a missing file.
+        std::vector<std::pair<QString, QString>> cases;  // path, what the message says
+        for (const settings_test::FileCase& k : settings_test::FileCases()) {
+            if (k.rc == 0) continue;
+            cases.emplace_back(Write(QStringLiteral("bad-%1.json").arg(cases.size()),
+                                     QByteArray::fromStdString(k.text)),
+                               QString::fromUtf8(k.says));
+        }
+        cases.emplace_back(dir_.path(), QStringLiteral("is a directory"));
+        cases.emplace_back(dir_.filePath(QStringLiteral("missing.json")), QStringLiteral("cannot open"));
+        for (const auto& [path, says] : cases) {
+            const QString message = LoadBad(path);
+            QVERIFY2(message.contains(says), qPrintable(says + QStringLiteral(" / ") + message));
+            QVERIFY(message.contains(QLatin1String("nothing changed")));
+            QCOMPARE(BlockOf(workingConfig), BlockOf(working));
+            QCOMPARE(BlockOf(appliedConfig), BlockOf(applied));
+            QVERIFY(!Apply()->isEnabled());
+        }
+        QCOMPARE(WritesSent(), std::size_t(0));
+    }
+
+    void saveThenLoadIsNoChange() {
+        sim::Scenario s;
+        MouseConfig c = Defaults();
+        c.glassMode = 1;
+        c.buttons[1] = {0, 1, 0, 0, 241};  // left-handed, right row in Zelo Speed Mode
+        c.buttons[0] = {2, 1, 0x14, 0, 8};
+        s.block = BlockOf(c);
+        Start(true, s);
+        const QString path = dir_.filePath(QStringLiteral("saved.json"));
+        QVERIFY(dlg->FileActions().SaveFile(path));
+        QVERIFY(dlg->FileActions().LoadFile(path));
+        QVERIFY(!Apply()->isEnabled());
+        QCOMPARE(BlockOf(workingConfig), BlockOf(appliedConfig));
+    }
+
+    void theButtonsWorkThroughTheFileDialog() {
+        Start(true);
+        dlg->show();
+        const QString path = dir_.filePath(QStringLiteral("through-dialog.json"));
+        bool nestedWhileOpen = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* files) {
+            nestedWhileOpen = platform::NestedUiOpen(dlg.get());
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        });
+        QTest::mouseClick(dlg->FileActions().SaveButton(), Qt::LeftButton);
+        QVERIFY(nestedWhileOpen);  // device events wait while the dialog is open
+        QVERIFY(QFile::exists(path));
+        // Edited in a text editor, then loaded.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        text.replace("\"ripple-control\": false", "\"ripple-control\": true");
+        Write(QStringLiteral("through-dialog.json"), text);
+        WhenOpen<QFileDialog>([&](QFileDialog* files) {
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        });
+        QTest::mouseClick(dlg->FileActions().LoadButton(), Qt::LeftButton);
+        QCOMPARE(workingConfig.rippleControl, std::uint8_t(1));
+        QVERIFY(Apply()->isEnabled());
+        // Cancelled, the dialog changes nothing.
+        const ConfigBlock working = BlockOf(workingConfig);
+        WhenOpen<QFileDialog>([](QFileDialog* files) { files->reject(); });
+        QTest::mouseClick(dlg->FileActions().LoadButton(), Qt::LeftButton);
+        QCOMPARE(BlockOf(workingConfig), working);
+    }
+
+    void aDroppedFileLoads() {
+        Start(true);
+        dlg->show();
+        const QString path = Write("drop.json", SettingsFile("\"motion-sync\": true"));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = dlg->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &drop);
+        QCOMPARE(workingConfig.motionSync, std::uint8_t(1));
+        QVERIFY(Apply()->isEnabled());
+        QCOMPARE(WritesSent(), std::size_t(0));
+    }
+};
+
+QTEST_MAIN(SettingsFileWindowTest)
+#include "SettingsFileWindowTest.moc"
