@@ -44,7 +44,9 @@ inline std::size_t UnnamedThreadCount() {
     std::size_t n = 0;
     if (DIR* d = opendir("/proc/self/task")) {
         while (const dirent* e = readdir(d))
-            if (e->d_name[0] != '.' && nameOf(std::string("/proc/self/task/") + e->d_name) == own) ++n;
+            if (e->d_name[0] != '.' &&
+                nameOf(std::string("/proc/self/task/") + e->d_name) == own)
+                ++n;
         closedir(d);
     }
     return n;
@@ -100,7 +102,8 @@ inline long TimedWaitLeftMs(long tid) {
     if (op == FUTEX_WAIT) return ms(*deadline);  // relative
     if (op != FUTEX_WAIT_BITSET) return -1;
     timespec now{};
-    clock_gettime((call.args[1] & FUTEX_CLOCK_REALTIME) != 0 ? CLOCK_REALTIME : CLOCK_MONOTONIC, &now);
+    const bool realtime = (call.args[1] & FUTEX_CLOCK_REALTIME) != 0;
+    clock_gettime(realtime ? CLOCK_REALTIME : CLOCK_MONOTONIC, &now);
     return ms(*deadline) - ms(now);
 }
 

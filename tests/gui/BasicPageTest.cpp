@@ -552,8 +552,8 @@ private slots:
                  (std::vector<int>{0x00, 0xE2, 0x04, 0xE2, 0x04}));
         // The view shows the stored block as it looks at it (a new view looks at once).
         DemoControl later(*mouse);
-        QVERIFY(later.findChild<QPlainTextEdit*>()->toPlainText().section(QLatin1Char('\n'), 2, 2).contains(
-            QStringLiteral("00 E2 04 E2 04")));
+        const QString shown = later.findChild<QPlainTextEdit*>()->toPlainText();
+        QVERIFY(shown.section(QLatin1Char('\n'), 2, 2).contains(QStringLiteral("00 E2 04 E2 04")));
     }
 };
 

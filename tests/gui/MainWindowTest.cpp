@@ -342,7 +342,8 @@ private slots:
         QCOMPARE(WritesSent(), std::size_t{1});
         QVERIFY(!Apply()->isEnabled());
         const ConfigBlock stored = mouse->Block();
-        QVERIFY2(unshown::EditsMissing(stored).isEmpty(), qPrintable(unshown::EditsMissing(stored)));
+        QVERIFY2(unshown::EditsMissing(stored).isEmpty(),
+                 qPrintable(unshown::EditsMissing(stored)));
         QVERIFY2(unshown::Mismatches(stored).isEmpty(), qPrintable(unshown::Mismatches(stored)));
     }
 
@@ -382,7 +383,8 @@ private slots:
                 m.replyStatuses.assign(c.statuses.begin(), c.statuses.end());
             });
             if (c.unplugged) mouse->Unplug();
-            QTest::mouseClick(c.command == Command::Apply ? Apply() : FactoryReset(), Qt::LeftButton);
+            QPushButton* button = c.command == Command::Apply ? Apply() : FactoryReset();
+            QTest::mouseClick(button, Qt::LeftButton);
             std::vector<int> sent;
             for (const auto& call : sim::CallsOf(sim::Op::Send)) sent.push_back(call.data.at(1));
             QCOMPARE(sent, c.sentCommands);
@@ -396,9 +398,9 @@ private slots:
             }
             QVERIFY(appliedConfig == (c.applied ? stored : applied));
             QVERIFY(workingConfig == (c.applied ? stored : working));
-            if (c.applied)
-                QVERIFY(mouse->Block() == (c.command == Command::Apply ? BlockOf(stored)
-                                                                       : sim::Scenario::FactoryBlock()));
+            const ConfigBlock written =
+                c.command == Command::Apply ? BlockOf(stored) : sim::Scenario::FactoryBlock();
+            if (c.applied) QVERIFY(mouse->Block() == written);
             // The next edit compares with what the mouse really holds.
             workingConfig.motionSync = 1;
             dlg->UpdateApplyButton();
@@ -466,7 +468,8 @@ private slots:
         QFETCH(int, tab);
         QFETCH(int, id);
         WindowFixture::Start(BlockOf(Defaults()), true, true, tab);
-        const std::array<QWidget*, 3> pages{&dlg->BasicPage(), &dlg->AdvancedPage(), &dlg->ButtonPage()};
+        const std::array<QWidget*, 3> pages{&dlg->BasicPage(), &dlg->AdvancedPage(),
+                                            &dlg->ButtonPage()};
         QWidget* w = FindControl(pages[std::size_t(tab)], id);
         w->setFocus();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {

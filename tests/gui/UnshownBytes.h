@@ -78,15 +78,17 @@ inline QString Mismatches(const ConfigBlock& block) {
 inline void EditEachPage(CUpdaterDlg& dlg) {
     auto* tabs = platform::Control<QTabBar>(&dlg, res::main_window::kTabControl);
     tabs->setCurrentIndex(0);
-    QTest::mouseClick(platform::Control<QCheckBox>(&dlg.BasicPage(), res::basic::kAngleSnappingCheck),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        platform::Control<QCheckBox>(&dlg.BasicPage(), res::basic::kAngleSnappingCheck),
+        Qt::LeftButton);
     tabs->setCurrentIndex(1);
     QTest::mouseClick(
         platform::Control<QCheckBox>(&dlg.AdvancedPage(), res::advanced::kMotionSyncCheck),
         Qt::LeftButton);
     tabs->setCurrentIndex(2);
-    QTest::mouseClick(platform::Control<QPushButton>(&dlg.ButtonPage(), res::buttons::kRowButton[2]),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        platform::Control<QPushButton>(&dlg.ButtonPage(), res::buttons::kRowButton[2]),
+        Qt::LeftButton);
     QTRY_VERIFY(dlg.ButtonPage().ActionMenu()->isVisible());
     ChooseByKeys(dlg.ButtonPage().ActionMenu(), command::kMute);
 }

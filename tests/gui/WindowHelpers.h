@@ -25,6 +25,7 @@ inline void Wheel(QWidget* w, int steps) {
 // Configuration writes (report 0xA0, command 0x11) that reached the mouse.
 inline std::size_t WritesSent() {
     std::size_t n = 0;
-    for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() == 1041 && c.data[1] == 0x11;
+    for (const auto& c : sim::CallsOf(sim::Op::Send))
+        n += c.data.size() == 1041 && c.data[1] == 0x11;
     return n;
 }
