@@ -31,6 +31,7 @@
 #include "TestWorld.h"
 #include "WindowFixture.h"
 #include "WindowHelpers.h"
+#include "MessageBoxes.h"
 #include "Records.h"
 
 using platform::Control;
@@ -43,29 +44,6 @@ constexpr std::size_t kLeft = 0, kRight = 1, kMiddle = 2, kForward = 3, kBack = 
 
 
 
-
-// Answers every message box that opens while it lives, once the box has taken
-// the focus as a real one does, and keeps the texts.
-class MessageBoxes {
-public:
-    MessageBoxes() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            if (QApplication::activeWindow() != box && ++waited_ < 100) return;
-            waited_ = 0;
-            texts << box->text();
-            box->accept();
-        });
-        timer_.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-    int waited_ = 0;
-};
 
 QAccessibleInterface* Accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 

@@ -31,6 +31,7 @@
 #include "TestWorld.h"
 #include "WindowFixture.h"
 #include "WindowHelpers.h"
+#include "MessageBoxes.h"
 #include "Records.h"
 
 using platform::Control;
@@ -405,27 +406,16 @@ private slots:
         Start();
         QLineEdit* x1 = XEdit(0);
         Type(x1, QString());
-        int boxes = 0;
-        QString boxText;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++boxes;
-                boxText = box->text();
-                box->accept();
-            }
-        });
-        closer.start(10);
+        MessageBoxes boxes;
         x1->selectAll();
         QTest::keyClick(x1, Qt::Key_Delete);
-        QTRY_COMPARE(boxes, 1);
+        QTRY_COMPARE(boxes.texts.size(), 1);
         // A window manager gives the activation back to the main window.
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
         QTRY_VERIFY(x1->hasFocus());
         QTest::qWait(50);  // let any late focus change arrive
-        QCOMPARE(boxes, 1);
-        QCOMPARE(boxText, QStringLiteral("Enter a positive integer."));
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Enter a positive integer.")});
         StageShows(0, 50, 50);
         QCOMPARE(x1->selectedText(), QStringLiteral("50"));
         RecordFollowsPage(true);

@@ -16,6 +16,7 @@
 #include "TestWorld.h"
 #include "WindowFixture.h"
 #include "WindowHelpers.h"
+#include "MessageBoxes.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceLink.h"
@@ -415,20 +416,13 @@ private slots:
 
     void refusedMonitorShowsItsMessageOnceAndGoesOn() {
         sim::RefuseDeviceMonitors(true);
-        QStringList texts;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                QCOMPARE(box->buttons().size(), 1);
-                QCOMPARE(box->windowTitle(), QCoreApplication::applicationName());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        closer.start(10);
-        Start(true);
-        closer.stop();
-        QCOMPARE(texts, QStringList{QStringLiteral("RegisterDeviceNotification Failed!")});
+        {
+            MessageBoxes boxes;
+            Start(true);
+            QCOMPARE(boxes.texts, QStringList{QStringLiteral("RegisterDeviceNotification Failed!")});
+            QCOMPARE(boxes.titles, QStringList{QCoreApplication::applicationName()});
+            QCOMPARE(boxes.buttonCounts, QList<int>{1});
+        }
         QVERIFY(GroupEnabled(true));
         mouse->Unplug();  // unheard
         Deliver();
