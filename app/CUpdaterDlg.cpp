@@ -47,8 +47,6 @@ using platform::Control;
 constexpr std::uint32_t kSoftwareVersionHundredths = 111;  // V1.11
 const char* const kTabTexts[] = {"  Basic Settings  ", "  Advanced Settings  ", "  Button Mapping  "};
 
-// The controls of each page that need the mouse. Labels, hidden controls and
-// "Glass Mode" are not among them.
 // What a user sees over the window while permission to the mouse is denied.
 // The advice follows where the rule is: udev reads its own directories by
 // itself; a rule installed under another prefix needs a copy in /etc.
@@ -80,6 +78,8 @@ QString AccessDeniedTip(const std::string& node, const AccessRule& location) {
            QStringLiteral("\n\nThe rule grants access to the user logged in at this computer.");
 }
 
+// The controls of each page that need the mouse. Labels, hidden controls and
+// "Glass Mode" are not among them.
 std::vector<int> AdvancedGroup() {
     using namespace res::advanced;
     std::vector<int> ids{kMotionSyncCheck, kPollingRateCombo, kSlamclickFilterCheck,
