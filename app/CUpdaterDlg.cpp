@@ -50,26 +50,15 @@ const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("Dialog", "Basic Settings"),
                                  QT_TRANSLATE_NOOP("Dialog", "Advanced Settings"),
                                  QT_TRANSLATE_NOOP("Dialog", "Button Mapping")};
 
-// The controls of each page that need the mouse. Labels, hidden controls and
-// "Glass Mode" are not among them.
 // What a user sees over the window while permission to the mouse is denied.
-// The advice follows where the rule is: udev reads /usr/lib, /lib and /etc by
+// The advice follows where the rule is: udev reads its own directories by
 // itself; a rule installed under another prefix needs a copy in /etc.
-// The installed rule: beside the program (<prefix>/bin/../lib/udev/rules.d),
-// which holds for a package whatever install prefix its build had, else where
-// this build installs it.
-QString InstalledRulePath() {
-    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                           QStringLiteral("/../" BREVIN_UDEV_RULE_RELATIVE_PATH));
-    return QFileInfo::exists(beside) ? beside : QStringLiteral(BREVIN_UDEV_RULE_PATH);
-}
-
-QString AccessDeniedTip(const std::string& node) {
-    const QString rule = InstalledRulePath();
+QString AccessDeniedTip(const std::string& node, const AccessRule& location) {
+    const QString& rule = location.path;
     const bool installed = QFileInfo::exists(rule);
-    const bool active = installed && (rule.startsWith(QLatin1String("/usr/lib/udev/rules.d/")) ||
-                                      rule.startsWith(QLatin1String("/lib/udev/rules.d/")) ||
-                                      rule.startsWith(QLatin1String("/etc/udev/rules.d/")));
+    bool active = false;
+    for (const QString& dir : location.udevDirs) active = active || rule.startsWith(dir);
+    active = active && installed;
     QString tip = QCoreApplication::translate("CUpdaterDlg",
                                               "No access to the mouse.\n"
                                               "It is plugged in, but this user may not open %1.")
@@ -101,6 +90,8 @@ QString AccessDeniedTip(const std::string& node) {
                "CUpdaterDlg", "The rule grants access to the user logged in at this computer.");
 }
 
+// The controls of each page that need the mouse. Labels, hidden controls and
+// "Glass Mode" are not among them.
 std::vector<int> AdvancedGroup() {
     using namespace res::advanced;
     std::vector<int> ids{kMotionSyncCheck, kPollingRateCombo, kSlamclickFilterCheck,
@@ -156,9 +147,21 @@ void EnableIds(QWidget* page, const std::vector<int>& ids, bool enable) {
 
 }  // namespace
 
-CUpdaterDlg::CUpdaterDlg(QWidget* parent)
+AccessRule AccessRule::Installed() {
+    // The installed rule: beside the program (<prefix>/bin/../lib/udev/rules.d),
+    // which holds for a package whatever install prefix its build had, else
+    // where this build installs it.
+    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/../" BREVIN_UDEV_RULE_RELATIVE_PATH));
+    return {QFileInfo::exists(beside) ? beside : QStringLiteral(BREVIN_UDEV_RULE_PATH),
+            {QStringLiteral("/usr/lib/udev/rules.d/"), QStringLiteral("/lib/udev/rules.d/"),
+             QStringLiteral("/etc/udev/rules.d/")}};
+}
+
+CUpdaterDlg::CUpdaterDlg(QWidget* parent, AccessRule rule)
     : QDialog(parent),
       icon_(AppIcon()),
+      accessRule_(std::move(rule)),
       monitor_(std::make_unique<DeviceMonitor>()),
       listener_(std::make_unique<InputListener>()) {
     mainDialog = this;
@@ -462,7 +465,7 @@ void CUpdaterDlg::ShowAccessDenied(const std::string& node) {
     // The tip is set on the window, so that it shows over every control
     // without a tip of its own, the disabled ones included. The label says it
     // without hovering, where the firmware version would be.
-    setToolTip(node.empty() ? QString() : AccessDeniedTip(node));
+    setToolTip(node.empty() ? QString() : AccessDeniedTip(node, accessRule_));
     noAccess_->setText(node.empty() ? QString()
                                     : QCoreApplication::translate(
                                           "CUpdaterDlg",
