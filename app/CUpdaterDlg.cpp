@@ -45,50 +45,53 @@ using namespace res::main_window;
 using platform::Control;
 
 constexpr std::uint32_t kSoftwareVersionHundredths = 111;  // V1.11
-const char* const kTabTexts[] = {"  Basic Settings  ", "  Advanced Settings  ", "  Button Mapping  "};
+// Each tab's text stands between two spaces on each side, in every language.
+const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("Dialog", "Basic Settings"),
+                                 QT_TRANSLATE_NOOP("Dialog", "Advanced Settings"),
+                                 QT_TRANSLATE_NOOP("Dialog", "Button Mapping")};
+
+// What a user sees over the window while permission to the mouse is denied.
+// The advice follows where the rule is: udev reads its own directories by
+// itself; a rule installed under another prefix needs a copy in /etc.
+QString AccessDeniedTip(const std::string& node, const AccessRule& location) {
+    const QString& rule = location.path;
+    const bool installed = QFileInfo::exists(rule);
+    bool active = false;
+    for (const QString& dir : location.udevDirs) active = active || rule.startsWith(dir);
+    active = active && installed;
+    QString tip = QCoreApplication::translate("CUpdaterDlg",
+                                              "No access to the mouse.\n"
+                                              "It is plugged in, but this user may not open %1.")
+                      .arg(QString::fromStdString(node));
+    if (active) {
+        tip += QStringLiteral("\n\n") +
+               QCoreApplication::translate("CUpdaterDlg",
+                                           "The udev rule that grants access is installed\n(%1):\n"
+                                           "unplug the mouse and plug it in again.")
+                   .arg(rule);
+    } else if (installed) {
+        tip += QStringLiteral("\n\n") +
+               QCoreApplication::translate("CUpdaterDlg",
+                                           "Install the udev rule that grants access, then unplug\n"
+                                           "the mouse and plug it in again:\n"
+                                           "    sudo cp %1 /etc/udev/rules.d/")
+                   .arg(rule);
+    } else {
+        tip += QStringLiteral("\n\n") +
+               QCoreApplication::translate(
+                   "CUpdaterDlg",
+                   "Copy the udev rule %1 that comes with\n"
+                   "the tool into /etc/udev/rules.d/, then unplug the mouse\n"
+                   "and plug it in again.")
+                   .arg(QFileInfo(rule).fileName());
+    }
+    return tip + QStringLiteral("\n\n") +
+           QCoreApplication::translate(
+               "CUpdaterDlg", "The rule grants access to the user logged in at this computer.");
+}
 
 // The controls of each page that need the mouse. Labels, hidden controls and
 // "Glass Mode" are not among them.
-// What a user sees over the window while permission to the mouse is denied.
-// The advice follows where the rule is: udev reads /usr/lib, /lib and /etc by
-// itself; a rule installed under another prefix needs a copy in /etc.
-// The installed rule: beside the program (<prefix>/bin/../lib/udev/rules.d),
-// which holds for a package whatever install prefix its build had, else where
-// this build installs it.
-QString InstalledRulePath() {
-    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                           QStringLiteral("/../" BREVIN_UDEV_RULE_RELATIVE_PATH));
-    return QFileInfo::exists(beside) ? beside : QStringLiteral(BREVIN_UDEV_RULE_PATH);
-}
-
-QString AccessDeniedTip(const std::string& node) {
-    const QString rule = InstalledRulePath();
-    const bool installed = QFileInfo::exists(rule);
-    const bool active = installed && (rule.startsWith(QLatin1String("/usr/lib/udev/rules.d/")) ||
-                                      rule.startsWith(QLatin1String("/lib/udev/rules.d/")) ||
-                                      rule.startsWith(QLatin1String("/etc/udev/rules.d/")));
-    QString tip = QStringLiteral("No access to the mouse.\n"
-                                 "It is plugged in, but this user may not open %1.\n\n")
-                      .arg(QString::fromStdString(node));
-    if (active) {
-        tip += QStringLiteral("The udev rule that grants access is installed\n(%1):\n"
-                              "unplug the mouse and plug it in again.")
-                   .arg(rule);
-    } else if (installed) {
-        tip += QStringLiteral("Install the udev rule that grants access, then unplug\n"
-                              "the mouse and plug it in again:\n"
-                              "    sudo cp %1 /etc/udev/rules.d/")
-                   .arg(rule);
-    } else {
-        tip += QStringLiteral("Copy the udev rule %1 that comes with\n"
-                              "the tool into /etc/udev/rules.d/, then unplug the mouse\n"
-                              "and plug it in again.")
-                   .arg(QFileInfo(rule).fileName());
-    }
-    return tip +
-           QStringLiteral("\n\nThe rule grants access to the user logged in at this computer.");
-}
-
 std::vector<int> AdvancedGroup() {
     using namespace res::advanced;
     std::vector<int> ids{kMotionSyncCheck, kPollingRateCombo, kSlamclickFilterCheck,
@@ -144,9 +147,21 @@ void EnableIds(QWidget* page, const std::vector<int>& ids, bool enable) {
 
 }  // namespace
 
-CUpdaterDlg::CUpdaterDlg(QWidget* parent)
+AccessRule AccessRule::Installed() {
+    // The installed rule: beside the program (<prefix>/bin/../lib/udev/rules.d),
+    // which holds for a package whatever install prefix its build had, else
+    // where this build installs it.
+    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/../" BREVIN_UDEV_RULE_RELATIVE_PATH));
+    return {QFileInfo::exists(beside) ? beside : QStringLiteral(BREVIN_UDEV_RULE_PATH),
+            {QStringLiteral("/usr/lib/udev/rules.d/"), QStringLiteral("/lib/udev/rules.d/"),
+             QStringLiteral("/etc/udev/rules.d/")}};
+}
+
+CUpdaterDlg::CUpdaterDlg(QWidget* parent, AccessRule rule)
     : QDialog(parent),
       icon_(AppIcon()),
+      accessRule_(std::move(rule)),
       monitor_(std::make_unique<DeviceMonitor>()),
       listener_(std::make_unique<InputListener>()) {
     mainDialog = this;
@@ -205,10 +220,10 @@ void CUpdaterDlg::OnInitDialog() {
         })) {
         const platform::NestedUi open;
         QMessageBox::information(this, QCoreApplication::applicationName(),
-                                 QStringLiteral("RegisterDeviceNotification Failed!"));
+                                 QCoreApplication::translate("CUpdaterDlg",
+                                                             "RegisterDeviceNotification Failed!"));
     }
-    const std::string_view caption = res::Template(kTemplate).caption;
-    setWindowTitle(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    setWindowTitle(platform::TemplateText(res::Template(kTemplate).caption));
     SetUpTabsAndPages();
     SetDefaultConfig(workingConfig);
     SetDefaultConfig(appliedConfig);
@@ -385,7 +400,8 @@ void CUpdaterDlg::EndTransaction() {
 void CUpdaterDlg::SetUpTabsAndPages() {
     softwareVersion_->setText(
         QString::fromStdString(platform::FormatVersionText(kSoftwareVersionHundredths)));
-    for (const char* text : kTabTexts) tabs_->addTab(QString::fromUtf8(text));
+    for (const char* text : kTabTexts)
+        tabs_->addTab(QStringLiteral("  %1  ").arg(QCoreApplication::translate("Dialog", text)));
 
     // Pages sit inside the tab control's area, below its tab strip, in an
     // area that scrolls when the screen cannot show the whole window.
@@ -449,11 +465,12 @@ void CUpdaterDlg::ShowAccessDenied(const std::string& node) {
     // The tip is set on the window, so that it shows over every control
     // without a tip of its own, the disabled ones included. The label says it
     // without hovering, where the firmware version would be.
-    setToolTip(node.empty() ? QString() : AccessDeniedTip(node));
+    setToolTip(node.empty() ? QString() : AccessDeniedTip(node, accessRule_));
     noAccess_->setText(node.empty() ? QString()
-                                    : QStringLiteral("No access to the mouse: this user may not "
-                                                     "open %1.\nHold the pointer over the window "
-                                                     "for how to grant it.")
+                                    : QCoreApplication::translate(
+                                          "CUpdaterDlg",
+                                          "No access to the mouse: this user may not open %1.\n"
+                                          "Hold the pointer over the window for how to grant it.")
                                           .arg(QString::fromStdString(node)));
     noAccess_->setVisible(!node.empty());
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,11 +25,21 @@ class InputListener;
 class WindowFit;
 enum class DeviceChange;
 
+// Where the udev rule that grants access to the mouse is, for the advice the
+// window gives while access is denied.
+struct AccessRule {
+    QString path;          // the rule file that came with the tool
+    QStringList udevDirs;  // directories udev reads rules from, each ending in '/'
+    // The real places: the rule beside the program or where this build
+    // installs it; udev's /usr/lib, /lib and /etc directories.
+    static AccessRule Installed();
+};
+
 class CUpdaterDlg : public QDialog, public PageHost {
     Q_OBJECT
 
 public:
-    explicit CUpdaterDlg(QWidget* parent = nullptr);
+    explicit CUpdaterDlg(QWidget* parent = nullptr, AccessRule rule = AccessRule::Installed());
     ~CUpdaterDlg() override;
 
     // Enables or disables the controls that need the mouse, as one group.
@@ -96,6 +108,7 @@ private:
     void EndTransaction();
 
     QIcon icon_;
+    AccessRule accessRule_;
     QLabel* firmwareVersion_ = nullptr;
     QLabel* softwareVersion_ = nullptr;
     QLabel* noAccess_ = nullptr;  // the no-access reason, shown only while it holds

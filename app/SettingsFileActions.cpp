@@ -1,5 +1,6 @@
 #include "app/SettingsFileActions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,7 +21,11 @@
 
 namespace {
 
-const QString kFilter = QStringLiteral("Settings files (*.json);;All files (*)");
+// The file dialogs' filter, in the user's language.
+QString Filter() {
+    return QCoreApplication::translate("SettingsFileActions",
+                                       "Settings files (*.json);;All files (*)");
+}
 
 // The local file of a drag that carries exactly one, else empty.
 QString DroppedFile(const QMimeData* mime) {
@@ -36,7 +41,9 @@ QString Lines(const std::vector<settings_file::Problem>& problems) {
     for (std::size_t i = 0; i < shown; ++i)
         text += QStringLiteral("\n") + QString::fromStdString(problems[i].Format());
     if (problems.size() > shown)
-        text += QStringLiteral("\n(%1 more)").arg(problems.size() - shown);
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("SettingsFileActions", "(%1 more)")
+                    .arg(problems.size() - shown);
     return text;
 }
 
@@ -62,10 +69,14 @@ SettingsFileActions::SettingsFileActions(QWidget& window, PageHost& host, QWidge
         button->show();
         return button;
     };
-    save_ = place(QStringLiteral("Save…"), QStringLiteral("saveSettings"), 12);
-    load_ = place(QStringLiteral("Load…"), QStringLiteral("loadSettings"), 66);
-    save_->setToolTip(QStringLiteral("Save the settings shown to a file"));
-    load_->setToolTip(QStringLiteral("Load settings from a file; APPLY writes them to the mouse"));
+    save_ = place(QCoreApplication::translate("SettingsFileActions", "Save…"),
+                  QStringLiteral("saveSettings"), 12);
+    load_ = place(QCoreApplication::translate("SettingsFileActions", "Load…"),
+                  QStringLiteral("loadSettings"), 66);
+    save_->setToolTip(
+        QCoreApplication::translate("SettingsFileActions", "Save the settings shown to a file"));
+    load_->setToolTip(QCoreApplication::translate(
+        "SettingsFileActions", "Load settings from a file; APPLY writes them to the mouse"));
     connect(save_, &QPushButton::clicked, this, &SettingsFileActions::OnSave);
     connect(load_, &QPushButton::clicked, this, &SettingsFileActions::OnLoad);
     deviceGroup.installEventFilter(this);
@@ -102,9 +113,9 @@ void SettingsFileActions::OnSave() {
     QString path;
     {
         const platform::NestedUi open;
-        path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Save Settings"),
-                                            lastFolder_ + QStringLiteral("/brevin-settings.json"),
-                                            kFilter);
+        path = QFileDialog::getSaveFileName(
+            &window_, QCoreApplication::translate("SettingsFileActions", "Save Settings"),
+            lastFolder_ + QStringLiteral("/brevin-settings.json"), Filter());
     }
     // A session that ends while the dialog is open saves nothing.
     if (!path.isEmpty() && !platform::TerminationRequested()) SaveFile(path);
@@ -114,8 +125,9 @@ void SettingsFileActions::OnLoad() {
     QString path;
     {
         const platform::NestedUi open;
-        path = QFileDialog::getOpenFileName(&window_, QStringLiteral("Load Settings"), lastFolder_,
-                                            kFilter);
+        path = QFileDialog::getOpenFileName(
+            &window_, QCoreApplication::translate("SettingsFileActions", "Load Settings"),
+            lastFolder_, Filter());
     }
     if (!path.isEmpty() && !platform::TerminationRequested()) LoadFile(path);
 }
@@ -128,8 +140,10 @@ bool SettingsFileActions::SaveFile(const QString& path) {
     if (file.open(QIODevice::WriteOnly) &&
         file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
         return true;
-    platform::ShowWarning(&window_, QStringLiteral("The settings could not be saved to %1:\n%2")
-                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+    platform::ShowWarning(&window_,
+                          QCoreApplication::translate("SettingsFileActions",
+                                                      "The settings could not be saved to %1:\n%2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()));
     return false;
 }
 
@@ -144,8 +158,10 @@ bool SettingsFileActions::LoadFile(const QString& path) {
         errors = applied.errors;
     }
     if (!errors.empty()) {
-        platform::ShowWarning(&window_, QStringLiteral("%1 was not loaded; nothing changed.%2")
-                                            .arg(QFileInfo(path).fileName(), Lines(errors)));
+        platform::ShowWarning(&window_,
+                              QCoreApplication::translate("SettingsFileActions",
+                                                          "%1 was not loaded; nothing changed.%2")
+                                  .arg(QFileInfo(path).fileName(), Lines(errors)));
         return false;
     }
     {

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/CUpdaterApp.h"
+#include "app/Translations.h"
 #include "platform/FontConfigWarmUp.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quillex.BrevinConfig"));
+    InstallDesktopTranslations();
     CUpdaterApp app;
     return app.Run();
 }

@@ -23,6 +23,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Dependencies from the libraries the program links (Qt, hidapi, libudev, ...).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own translations (the standard buttons in the user's language), and the
+# face Chinese, Japanese and Korean windows are set in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk")
 # Reload the rules, so that a mouse already plugged in becomes reachable.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${PROJECT_SOURCE_DIR}/res/deb/postinst ${PROJECT_SOURCE_DIR}/res/deb/postrm)

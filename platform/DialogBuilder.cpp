@@ -2,8 +2,10 @@
 
 #include "platform/FontConfigWarmUp.h"
 #include "res/DialogCaptions.h"
+#include "res/TranslationRoom.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -25,17 +27,18 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 namespace {
 
-bool IsAscii(std::string_view s) {
-    for (const char ch : s)
-        if (static_cast<unsigned char>(ch) > 0x7E) return false;
-    return true;
-}
+// The translation the windows are built in; set on the UI thread only.
+std::string translationLanguage;
+
+// A line of dialog text in dialog units: the font's height is 8 units.
+constexpr int kLineUnits = 8;
 
 constexpr char16_t kFullWidthColon = 0xFF1A;
 
@@ -135,6 +138,19 @@ QString Text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+bool HasFullWidthColon(const QString& s) { return s.contains(QChar(kFullWidthColon)); }
+
+// The face that Chinese, Japanese and Korean dialogs are set in, as the
+// system's dialog font is for those languages: dialog units follow its
+// metrics, so every rectangle is as high as its lines of those scripts are.
+// Empty for other translations.
+QString EastAsianFace() {
+    if (translationLanguage.starts_with("zh")) return QStringLiteral("Noto Sans CJK SC");
+    if (translationLanguage.starts_with("ja")) return QStringLiteral("Noto Sans CJK JP");
+    if (translationLanguage.starts_with("ko")) return QStringLiteral("Noto Sans CJK KR");
+    return {};
+}
+
 QRect ToPixels(const res::UnitRect& r, DialogBaseUnits base) {
     const Rect p = MapDialogRect({r.x, r.y, r.width, r.height}, base);
     return {p.x, p.y, p.width, p.height};
@@ -220,18 +236,19 @@ QComboBox* MakeCombo(QWidget* host, const res::ControlTemplate& c, bool editable
     QComboBox* combo = editable ? new DropDownCombo(host) : new QComboBox(host);
     // Typed text is no selection, never a new entry.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (std::string_view item : c.items) combo->addItem(Text(item));
+    for (std::string_view item : c.items) combo->addItem(TemplateText(item));
     return combo;
 }
 
 QWidget* MakeControl(QWidget* host, const res::ControlTemplate& c, const QRect& rect) {
-    const QString text = Text(c.text);
+    const QString text = TemplateText(c.text);
     switch (c.kind) {
     case res::ControlKind::GroupBox:
         PreloadGroupBoxFrame(host);
         return new QGroupBox(text, host);
     case res::ControlKind::Label: {
-        auto* label = IsAscii(c.text) ? new QLabel(text, host) : new MixedTextLabel(text, host);
+        auto* label = HasFullWidthColon(text) ? new MixedTextLabel(text, host)
+                                              : new QLabel(text, host);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(((c.style & res::kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignTop);
@@ -338,6 +355,11 @@ QFont DialogFont(const res::DialogTemplate& dialog) {
     // good part of the window's first paint; shaping would only kern, and
     // dialog text is not kerned.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+    // Chinese, Japanese and Korean take their own face and are shaped.
+    if (const QString face = EastAsianFace(); !face.isEmpty()) {
+        font.setFamily(face);
+        font.setStyleStrategy(QFont::PreferDefault);
+    }
     return font;
 }
 
@@ -354,15 +376,19 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
     std::vector<QWidget*> tabChain;
     std::vector<QWidget*> widgets;
     for (const res::ControlTemplate& c : dialog.controls) {
-        const QRect rect = ToPixels(c.rect, base);
+        const res::UnitRect room = res::RoomFor(translationLanguage, dialog.id, c);
+        const QRect rect = ToPixels(room, base);
         QWidget* w = MakeControl(host, c, rect);
+        // A label given two lines or more of room wraps its words.
+        if (auto* label = qobject_cast<QLabel*>(w); label && room.height >= 2 * kLineUnits)
+            label->setWordWrap(true);
         widgets.push_back(w);
         if (c.id != res::kNoId) w->setObjectName(ControlObjectName(c.id));
         w->setGeometry(FieldRect(w, rect));
         // A label's text is what a screen reader must read, a value included
         // ("V1.11"): a name would hide it.
         if (c.text.empty() && !c.accessibleName.empty() && c.kind != res::ControlKind::Label)
-            w->setAccessibleName(Text(c.accessibleName));
+            w->setAccessibleName(TemplateText(c.accessibleName));
         if (c.style & res::kHidden) w->hide();
         if (!(c.style & res::kTabStop) && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocusPolicy(Qt::ClickFocus);
@@ -374,6 +400,17 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
     }
     LinkCaptions(host, dialog, widgets);
 }
+
+QString TemplateText(std::string_view text) {
+    if (text.empty()) return {};
+    return QCoreApplication::translate("Dialog", std::string(text).c_str());
+}
+
+void SetTranslationLanguage(const QString& language) {
+    translationLanguage = language.toStdString();
+}
+
+QString TranslationLanguage() { return QString::fromStdString(translationLanguage); }
 
 QString ControlObjectName(int id) {
     return QStringLiteral("ctrl%1").arg(id);

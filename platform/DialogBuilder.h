@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string_view>
+
 #include "platform/DialogUnits.h"
 #include "res/DialogTemplates.h"
 
@@ -29,6 +31,16 @@ QSize DialogSizePixels(const res::DialogTemplate& dialog);
 // Push buttons are never default buttons. A tab control becomes a QTabBar over
 // a framed page area (see TabPageArea); the pages themselves are the caller's.
 void BuildControls(QWidget* host, const res::DialogTemplate& dialog);
+
+// A template's text (caption, control text, item, accessible name) in the
+// language of the installed translators; empty stays empty.
+QString TemplateText(std::string_view text);
+
+// The translation the templates' texts are shown in ("de", "pt_BR"; empty
+// for English), which chooses the room each control takes (res::RoomFor).
+// Set when the translators are installed; windows built later follow it.
+void SetTranslationLanguage(const QString& language);
+QString TranslationLanguage();
 
 // The objectName that carries a control ID.
 QString ControlObjectName(int id);

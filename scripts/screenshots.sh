@@ -6,9 +6,11 @@
 # window while access to the mouse is denied. The three tab pictures are also
 # copied into docs/images/ for the README. screenshots/scale-<factor>/ holds the
 # page pictures at QT_SCALE_FACTOR 1.25 to 2, with close-ups of an SPDT combo
-# and of the pages' frame corners. fit-1280x650-*.png show the window on a
-# 1920x1080 screen at 150 % less a panel and a title bar (1280x650 logical),
-# at the top of its pages and scrolled down by Tab.
+# and of the pages' frame corners. screenshots/lang-<language>-<scale>/ holds
+# the three pages in German, Russian and Japanese at 1x and 2x.
+# fit-1280x650-*.png show the window on a 1920x1080 screen at 150 % less a
+# panel and a title bar (1280x650 logical), at the top of its pages and
+# scrolled down by Tab.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -31,6 +33,9 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
+# The README's pictures, and the window titles searched for below, are
+# English whatever the desktop's language; the language pictures ask for theirs.
+export LANGUAGE=en
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 ./build/app/brevin-config-demo &
@@ -121,6 +126,14 @@ fi
 ./build/app/brevin-page-shots "$out" >/dev/null
 for scale in 1.25 1.5 1.75 2; do
   QT_SCALE_FACTOR=$scale ./build/app/brevin-page-shots "$out/scale-$scale" >/dev/null
+done
+# The pages in German, Russian and Japanese at 1x and 2x, the language taken
+# from the environment as on a desktop: screenshots/lang-<language>-<scale>/.
+for language in de ru ja; do
+  for scale in 1 2; do
+    LANGUAGE=$language QT_SCALE_FACTOR=$scale \
+      ./build/app/brevin-page-shots "$out/lang-$language-$scale" >/dev/null
+  done
 done
 mkdir -p docs/images
 for page in basic advanced buttons; do cp "$out/main-$page.png" docs/images/; done

@@ -35,6 +35,7 @@ VirtualMouse::VirtualMouse(Scenario scenario, int index)
 
 void VirtualMouse::GoneLocked() {
     plugged_ = false;
+    awaiting_ = {};
     notices_.clear();
     noticeArrived_.notify_all();
 }
@@ -80,6 +81,11 @@ void VirtualMouse::SendReport(std::vector<std::uint8_t> report) {
 ConfigBlock VirtualMouse::Block() const {
     std::lock_guard lock(mutex_);
     return scenario_.block;
+}
+
+int VirtualMouse::ReadersInside() const {
+    std::lock_guard lock(mutex_);
+    return readersInside_;
 }
 
 void VirtualMouse::SetBlock(const ConfigBlock& block) {
@@ -141,6 +147,13 @@ std::vector<std::string> VirtualMouse::NodePaths() const {
     return out;
 }
 
+void VirtualMouse::CheckNoOverlapLocked(const char* what) const {
+    if (awaiting_ == std::thread::id{} || awaiting_ == std::this_thread::get_id()) return;
+    std::fprintf(stderr, "virtual mouse: %s while another thread's request awaits its reply\n",
+                 what);
+    std::abort();
+}
+
 bool VirtualMouse::AliveLocked(int generation, bool counted) {
     if (counted && calls_++ == scenario_.unplugAtCall && plugged_) {
         GoneLocked();
@@ -174,6 +187,7 @@ bool TakeFault(std::deque<Fault>& script, Fault& fault) {
 
 int VirtualMouse::FeatureSend(int generation, const std::uint8_t* data, std::size_t length) {
     std::lock_guard lock(mutex_);
+    CheckNoOverlapLocked("a request");
     if (!AliveLocked(generation)) {
         errno = ENODEV;
         return -1;
@@ -197,11 +211,13 @@ int VirtualMouse::FeatureSend(int generation, const std::uint8_t* data, std::siz
         errno = EPIPE;  // the firmware stalls on a report it does not know
         return -1;
     }
+    awaiting_ = std::this_thread::get_id();
     return static_cast<int>(length);
 }
 
 int VirtualMouse::FeatureGet(int generation, std::uint8_t* data, std::size_t length) {
     std::lock_guard lock(mutex_);
+    CheckNoOverlapLocked("a reply read");
     if (!AliveLocked(generation)) {
         errno = ENODEV;
         return -1;
@@ -231,6 +247,7 @@ int VirtualMouse::FeatureGet(int generation, std::uint8_t* data, std::size_t len
     std::size_t n = std::min(length, reply.size());
     if (fault.truncateTo != 0) n = std::min(n, fault.truncateTo);
     std::copy_n(reply.begin(), n, data);
+    if (n == reply.size() && reply[1] != 3 && reply[1] != 4) awaiting_ = {};
     return static_cast<int>(n);
 }
 

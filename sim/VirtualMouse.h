@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/MouseConfig.h"
@@ -79,6 +80,9 @@ public:
     // Queues an input report of any length on the notice collection.
     void SendReport(std::vector<std::uint8_t> report);
     ConfigBlock Block() const;
+    // Threads waiting inside a read of the notice collection now: a listener
+    // that handed over its last notice and waits for the next.
+    int ReadersInside() const;
     void SetBlock(const ConfigBlock& block);
     void SetFirmwareVersion(std::uint16_t version);
     // Adds to the scripts while running.
@@ -106,6 +110,9 @@ private:
     bool AliveLocked(int generation, bool counted = true);
     void GoneLocked();                  // unplugged: notices dropped, readers woken
     std::uint8_t NextStatusLocked();
+    // Stops the run when `what` comes from another thread while a request's
+    // reply is still to be read: the two transactions would take each other's replies.
+    void CheckNoOverlapLocked(const char* what) const;
 
     mutable std::mutex mutex_;  // guards everything below
     std::condition_variable noticeArrived_;
@@ -115,6 +122,9 @@ private:
     int generation_ = 0;
     int calls_ = 0;
     enum class Pending { None, Version, Config, Status } pending_ = Pending::None;
+    // The thread whose request awaits its reply; empty once a reply that is not
+    // busy was read (a busy one is polled again), and after an unplug.
+    std::thread::id awaiting_;
     std::deque<std::vector<std::uint8_t>> notices_;
     int readersInside_ = 0;  // threads inside ReadNotice; the notice collection has one reader
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -205,7 +206,8 @@ void CSupportDlg::ShowInvalidRow(std::size_t row) {
     // One box at a time: what happens while it is open may read the edits again.
     if (platform::WarningOpen()) return;
     const bool focused = edits_[row]->hasFocus();
-    platform::ShowWarning(this, QStringLiteral("Enter an integer between 0 and 255."));
+    platform::ShowWarning(
+        this, QCoreApplication::translate("Dialog", "Enter an integer between 0 and 255."));
     // The box took the focus from the edit, which normalises it. Platforms that
     // sent no focus-out for that (no window manager) get the same here, once.
     if (focused && !rules::ParseFilterByte(edits_[row]->text().toStdString())) NormalizeEdit(row);

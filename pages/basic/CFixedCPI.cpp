@@ -1,6 +1,7 @@
 #include "pages/basic/CFixedCPI.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -30,7 +31,7 @@ CFixedCPI::CFixedCPI(QWidget* parent) : QDialog(parent) {
     const res::DialogTemplate& t = res::Template(kTemplate);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(t.caption.data(), qsizetype(t.caption.size())));
+    setWindowTitle(platform::TemplateText(t.caption));
     setModal(true);
     platform::BuildControls(this, t);
     setFixedSize(platform::DialogSizePixels(t));
@@ -97,7 +98,8 @@ bool CFixedCPI::ReadControls() {
         }
         if (platform::WarningOpen()) return false;
         const bool focused = Edit(a)->hasFocus();
-        platform::ShowWarning(this, QStringLiteral("Enter a positive integer."));
+        platform::ShowWarning(
+            this, QCoreApplication::translate("Dialog", "Enter a positive integer."));
         // The box took the focus from the edit: one commit for that change.
         if (focused) CommitFixedCpiEdit(a, Trigger::Focus);
         Edit(a)->setFocus(Qt::OtherFocusReason);

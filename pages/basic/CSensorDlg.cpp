@@ -1,6 +1,7 @@
 #include "pages/basic/CSensorDlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -164,7 +165,8 @@ bool CSensorDlg::ReadControls() {
             // One box at a time: a reading asked for while it is open fails quietly.
             if (platform::WarningOpen()) return false;
             const bool focused = edit->hasFocus();
-            platform::ShowWarning(this, QStringLiteral("Enter a positive integer."));
+            platform::ShowWarning(
+                this, QCoreApplication::translate("Dialog", "Enter a positive integer."));
             // The box took the focus from the edit: that is a commit, made once
             // here rather than by whichever focus events the platform sends.
             if (focused) CommitCpiEdit(stage, a, Trigger::Focus);

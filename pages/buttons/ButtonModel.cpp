@@ -5,7 +5,19 @@
 #include <initializer_list>
 #include <utility>
 
+// Marks a text for lupdate; windows translate it through a TextTranslator, in
+// the context "Dialog" (action names) or "Keys" (key names). The model itself
+// speaks English, which is also what files and the command line use.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace {
+
+std::string Translated(std::string_view text, const TextTranslator& translate) {
+    if (text.empty()) return {};
+    return translate ? translate(text) : std::string(text);
+}
 
 struct Choice {
     int commandId;
@@ -25,26 +37,30 @@ constexpr std::uint8_t kMediaKey = 32;
 constexpr std::uint8_t kDisabled = 255;
 
 constexpr std::array<Choice, 19> kChoices = {{
-    {command::kLeftClick, "LEFT CLICK", {kMouseButton, 1, 0, 0}, true},
-    {command::kRightClick, "RIGHT CLICK", {kMouseButton, 2, 0, 0}, true},
-    {command::kMiddleClick, "MIDDLE CLICK", {kMouseButton, 4, 0, 0}, true},
-    {command::kForward, "FORWARD", {kMouseButton, 16, 0, 0}, true},
-    {command::kBack, "BACK", {kMouseButton, 8, 0, 0}, true},
-    {command::kScrollUp, "SCROLL UP", {kWheelStep, 1, 0, 0}, true},
-    {command::kScrollDown, "SCROLL DOWN", {kWheelStep, 255, 0, 0}, true},
-    {command::kPlayPause, "PLAY/PAUSE", {kMediaKey, 0xCD, 0, 0}, true},
-    {command::kNext, "NEXT", {kMediaKey, 0xB5, 0, 0}, true},
-    {command::kPrevious, "PREVIOUS", {kMediaKey, 0xB6, 0, 0}, true},
-    {command::kMute, "MUTE", {kMediaKey, 0xE2, 0, 0}, true},
-    {command::kVolumeUp, "VOLUME UP", {kMediaKey, 0xE9, 0, 0}, true},
-    {command::kVolumeDown, "VOLUME DOWN", {kMediaKey, 0xEA, 0, 0}, true},
+    {command::kLeftClick, QT_TRANSLATE_NOOP("Dialog", "LEFT CLICK"), {kMouseButton, 1, 0, 0}, true},
+    {command::kRightClick, QT_TRANSLATE_NOOP("Dialog", "RIGHT CLICK"),
+      {kMouseButton, 2, 0, 0}, true},
+    {command::kMiddleClick, QT_TRANSLATE_NOOP("Dialog", "MIDDLE CLICK"),
+      {kMouseButton, 4, 0, 0}, true},
+    {command::kForward, QT_TRANSLATE_NOOP("Dialog", "FORWARD"), {kMouseButton, 16, 0, 0}, true},
+    {command::kBack, QT_TRANSLATE_NOOP("Dialog", "BACK"), {kMouseButton, 8, 0, 0}, true},
+    {command::kScrollUp, QT_TRANSLATE_NOOP("Dialog", "SCROLL UP"), {kWheelStep, 1, 0, 0}, true},
+    {command::kScrollDown, QT_TRANSLATE_NOOP("Dialog", "SCROLL DOWN"),
+      {kWheelStep, 255, 0, 0}, true},
+    {command::kPlayPause, QT_TRANSLATE_NOOP("Dialog", "PLAY/PAUSE"), {kMediaKey, 0xCD, 0, 0}, true},
+    {command::kNext, QT_TRANSLATE_NOOP("Dialog", "NEXT"), {kMediaKey, 0xB5, 0, 0}, true},
+    {command::kPrevious, QT_TRANSLATE_NOOP("Dialog", "PREVIOUS"), {kMediaKey, 0xB6, 0, 0}, true},
+    {command::kMute, QT_TRANSLATE_NOOP("Dialog", "MUTE"), {kMediaKey, 0xE2, 0, 0}, true},
+    {command::kVolumeUp, QT_TRANSLATE_NOOP("Dialog", "VOLUME UP"), {kMediaKey, 0xE9, 0, 0}, true},
+    {command::kVolumeDown, QT_TRANSLATE_NOOP("Dialog", "VOLUME DOWN"),
+      {kMediaKey, 0xEA, 0, 0}, true},
     // Consumer usages 0x0196 and 0x0194, low byte in the code, high in param 1.
-    {command::kBrowser, "BROWSER", {kAppLaunch, 0x96, 1, 0}, true},
-    {command::kExplorer, "EXPLORER", {kAppLaunch, 0x94, 1, 0}, true},
-    {command::kKeyboardKey, "KEYBOARD KEY", {}, false},
-    {command::kCpiLoop, "CPI LOOP", {kCpiLoop, 0xF1, 0, 0}, true},
-    {command::kFixedCpi, "FIXED CPI", {}, false},
-    {command::kDisable, "DISABLE", {kDisabled, 0, 0, 0}, true},
+    {command::kBrowser, QT_TRANSLATE_NOOP("Dialog", "BROWSER"), {kAppLaunch, 0x96, 1, 0}, true},
+    {command::kExplorer, QT_TRANSLATE_NOOP("Dialog", "EXPLORER"), {kAppLaunch, 0x94, 1, 0}, true},
+    {command::kKeyboardKey, QT_TRANSLATE_NOOP("Dialog", "KEYBOARD KEY"), {}, false},
+    {command::kCpiLoop, QT_TRANSLATE_NOOP("Dialog", "CPI LOOP"), {kCpiLoop, 0xF1, 0, 0}, true},
+    {command::kFixedCpi, QT_TRANSLATE_NOOP("Dialog", "FIXED CPI"), {}, false},
+    {command::kDisable, QT_TRANSLATE_NOOP("Dialog", "DISABLE"), {kDisabled, 0, 0, 0}, true},
 }};
 
 const Choice* FindChoice(int commandId) {
@@ -127,29 +143,63 @@ struct KeyNameEntry {
 constexpr NamedBy kVk = NamedBy::VirtualKey;
 constexpr NamedBy kUsage = NamedBy::Usage;
 constexpr KeyNameEntry kKeyNames[] = {
-    {kVk, 0x01, "Left Button"}, {kVk, 0x02, "Right Button"}, {kVk, 0x04, "Middle Button"},
-    {kVk, 0x08, "Back"}, {kVk, 0x09, "Tab"}, {kVk, 0x0C, "Clear"}, {kVk, 0x0D, "Enter"},
-    {kVk, 0x13, "Pause"}, {kVk, 0x14, "Caps Lock"}, {kVk, 0x1B, "Esc"}, {kVk, 0x20, "Space"},
-    {kVk, 0x21, "Page Up"}, {kVk, 0x22, "Page Down"}, {kVk, 0x23, "End"}, {kVk, 0x24, "Home"},
-    {kVk, 0x25, "Left Arrow"}, {kVk, 0x26, "Up Arrow "}, {kVk, 0x27, "Right Arrow"},
-    {kVk, 0x28, "Down Arrow"}, {kVk, 0x29, "Select"}, {kVk, 0x2A, "Print"},
-    {kVk, 0x2B, "Execute"}, {kVk, 0x2C, "Print Screen"}, {kVk, 0x2D, "Ins"}, {kVk, 0x2E, "Del"},
-    {kVk, 0x2F, "Help"}, {kVk, 0x5B, "Left Window"}, {kVk, 0x5C, "Right Window"},
-    {kVk, 0x5D, "Application"}, {kVk, 0x6A, "*"}, {kVk, 0x6B, "+"}, {kVk, 0x6D, "-"},
-    {kVk, 0x6E, "."}, {kVk, 0x6F, "/"}, {kVk, 0x90, "Num Lock"}, {kVk, 0x91, "Scroll Lock"},
-    {kVk, 0xA0, "Left Shift"}, {kVk, 0xA1, "Right Shift"}, {kVk, 0xA2, "Left Control"},
-    {kVk, 0xA3, "Right Control"}, {kVk, 0xA4, "Left Alt"}, {kVk, 0xA5, "Right Alt"},
-    {kVk, 0xA6, "Browser Back"}, {kVk, 0xA7, "Browser Forward"},
-    {kVk, 0xA8, "Browser Refresh"}, {kVk, 0xAE, "Volume Down"}, {kVk, 0xAF, "Volume Up "},
-    {kVk, 0xBA, ";"}, {kVk, 0xBB, "+"}, {kVk, 0xBC, ","}, {kVk, 0xBD, "-"}, {kVk, 0xBE, "."},
-    {kVk, 0xBF, "/"}, {kVk, 0xC0, "`"}, {kVk, 0xDB, "["}, {kVk, 0xDC, "\\"}, {kVk, 0xDD, "]"},
-    {kVk, 0xDE, "'"}, {kVk, 0xFF, "Fn"},
+    {kVk, 0x01, QT_TRANSLATE_NOOP("Keys", "Left Button")},
+    {kVk, 0x02, QT_TRANSLATE_NOOP("Keys", "Right Button")},
+    {kVk, 0x04, QT_TRANSLATE_NOOP("Keys", "Middle Button")},
+    {kVk, 0x08, QT_TRANSLATE_NOOP("Keys", "Back")}, {kVk, 0x09, QT_TRANSLATE_NOOP("Keys", "Tab")},
+    {kVk, 0x0C, QT_TRANSLATE_NOOP("Keys", "Clear")},
+    {kVk, 0x0D, QT_TRANSLATE_NOOP("Keys", "Enter")},
+    {kVk, 0x13, QT_TRANSLATE_NOOP("Keys", "Pause")},
+    {kVk, 0x14, QT_TRANSLATE_NOOP("Keys", "Caps Lock")},
+    {kVk, 0x1B, QT_TRANSLATE_NOOP("Keys", "Esc")}, {kVk, 0x20, QT_TRANSLATE_NOOP("Keys", "Space")},
+    {kVk, 0x21, QT_TRANSLATE_NOOP("Keys", "Page Up")},
+    {kVk, 0x22, QT_TRANSLATE_NOOP("Keys", "Page Down")},
+    {kVk, 0x23, QT_TRANSLATE_NOOP("Keys", "End")}, {kVk, 0x24, QT_TRANSLATE_NOOP("Keys", "Home")},
+    {kVk, 0x25, QT_TRANSLATE_NOOP("Keys", "Left Arrow")},
+    {kVk, 0x26, QT_TRANSLATE_NOOP("Keys", "Up Arrow ")},
+    {kVk, 0x27, QT_TRANSLATE_NOOP("Keys", "Right Arrow")},
+    {kVk, 0x28, QT_TRANSLATE_NOOP("Keys", "Down Arrow")},
+    {kVk, 0x29, QT_TRANSLATE_NOOP("Keys", "Select")},
+    {kVk, 0x2A, QT_TRANSLATE_NOOP("Keys", "Print")},
+    {kVk, 0x2B, QT_TRANSLATE_NOOP("Keys", "Execute")},
+    {kVk, 0x2C, QT_TRANSLATE_NOOP("Keys", "Print Screen")},
+    {kVk, 0x2D, QT_TRANSLATE_NOOP("Keys", "Ins")}, {kVk, 0x2E, QT_TRANSLATE_NOOP("Keys", "Del")},
+    {kVk, 0x2F, QT_TRANSLATE_NOOP("Keys", "Help")},
+    {kVk, 0x5B, QT_TRANSLATE_NOOP("Keys", "Left Window")},
+    {kVk, 0x5C, QT_TRANSLATE_NOOP("Keys", "Right Window")},
+    {kVk, 0x5D, QT_TRANSLATE_NOOP("Keys", "Application")}, {kVk, 0x6A, "*"}, {kVk, 0x6B, "+"},
+    {kVk, 0x6D, "-"}, {kVk, 0x6E, "."}, {kVk, 0x6F, "/"},
+    {kVk, 0x90, QT_TRANSLATE_NOOP("Keys", "Num Lock")},
+    {kVk, 0x91, QT_TRANSLATE_NOOP("Keys", "Scroll Lock")},
+    {kVk, 0xA0, QT_TRANSLATE_NOOP("Keys", "Left Shift")},
+    {kVk, 0xA1, QT_TRANSLATE_NOOP("Keys", "Right Shift")},
+    {kVk, 0xA2, QT_TRANSLATE_NOOP("Keys", "Left Control")},
+    {kVk, 0xA3, QT_TRANSLATE_NOOP("Keys", "Right Control")},
+    {kVk, 0xA4, QT_TRANSLATE_NOOP("Keys", "Left Alt")},
+    {kVk, 0xA5, QT_TRANSLATE_NOOP("Keys", "Right Alt")},
+    {kVk, 0xA6, QT_TRANSLATE_NOOP("Keys", "Browser Back")},
+    {kVk, 0xA7, QT_TRANSLATE_NOOP("Keys", "Browser Forward")},
+    {kVk, 0xA8, QT_TRANSLATE_NOOP("Keys", "Browser Refresh")},
+    {kVk, 0xAE, QT_TRANSLATE_NOOP("Keys", "Volume Down")},
+    {kVk, 0xAF, QT_TRANSLATE_NOOP("Keys", "Volume Up ")}, {kVk, 0xBA, ";"}, {kVk, 0xBB, "+"},
+    {kVk, 0xBC, ","}, {kVk, 0xBD, "-"}, {kVk, 0xBE, "."}, {kVk, 0xBF, "/"}, {kVk, 0xC0, "`"},
+    {kVk, 0xDB, "["}, {kVk, 0xDC, "\\"}, {kVk, 0xDD, "]"}, {kVk, 0xDE, "'"},
+    {kVk, 0xFF, QT_TRANSLATE_NOOP("Keys", "Fn")},
     // Keys beyond the US keyboard, for desktops whose layout cannot be read;
     // keypad Enter shares Enter's name as the keypad digits share theirs.
-    {kVk, 0xE2, "<"}, {kVk, 0x0E, "Enter"}, {kVk, 0x92, "="}, {kVk, 0xC2, ","},
-    {kVk, 0xC1, "Intl 1"}, {kVk, 0xF2, "Intl 2"}, {kVk, 0xE9, "Intl 3"}, {kVk, 0x1C, "Intl 4"},
-    {kVk, 0x1D, "Intl 5"}, {kVk, 0xEA, "Intl 6"}, {kVk, 0x15, "Lang 1"}, {kVk, 0x19, "Lang 2"},
-    {kVk, 0xF1, "Lang 3"}, {kVk, 0xEB, "Lang 4"}, {kVk, 0xF3, "Lang 5"}, {kVk, 0xAD, "Mute"},
+    {kVk, 0xE2, "<"}, {kVk, 0x0E, QT_TRANSLATE_NOOP("Keys", "Enter")}, {kVk, 0x92, "="},
+    {kVk, 0xC2, ","}, {kVk, 0xC1, QT_TRANSLATE_NOOP("Keys", "Intl 1")},
+    {kVk, 0xF2, QT_TRANSLATE_NOOP("Keys", "Intl 2")},
+    {kVk, 0xE9, QT_TRANSLATE_NOOP("Keys", "Intl 3")},
+    {kVk, 0x1C, QT_TRANSLATE_NOOP("Keys", "Intl 4")},
+    {kVk, 0x1D, QT_TRANSLATE_NOOP("Keys", "Intl 5")},
+    {kVk, 0xEA, QT_TRANSLATE_NOOP("Keys", "Intl 6")},
+    {kVk, 0x15, QT_TRANSLATE_NOOP("Keys", "Lang 1")},
+    {kVk, 0x19, QT_TRANSLATE_NOOP("Keys", "Lang 2")},
+    {kVk, 0xF1, QT_TRANSLATE_NOOP("Keys", "Lang 3")},
+    {kVk, 0xEB, QT_TRANSLATE_NOOP("Keys", "Lang 4")},
+    {kVk, 0xF3, QT_TRANSLATE_NOOP("Keys", "Lang 5")},
+    {kVk, 0xAD, QT_TRANSLATE_NOOP("Keys", "Mute")},
     // Usages without a virtual key, by the HID Usage Tables (reserved ones
     // are named by their number).
     {kUsage, 0x01, "ErrorRollOver"}, {kUsage, 0x02, "POSTFail"}, {kUsage, 0x03, "ErrorUndefined"},
@@ -224,10 +274,10 @@ std::string_view KeyboardPrefix(std::uint8_t bits, std::uint16_t key) {
         std::string_view prefix;
     };
     static constexpr std::array<Rule, 4> kRules = {{
-        {kModShift, 0xA0, 0xA1, "Shift+"},
-        {kModCtrl, 0xA2, 0xA3, "Ctrl+"},
-        {kModWin, 0x5B, 0x5C, "Win+"},
-        {kModAlt, 0xA4, 0xA5, "Alt+"},
+        {kModShift, 0xA0, 0xA1, QT_TRANSLATE_NOOP("Keys", "Shift+")},
+        {kModCtrl, 0xA2, 0xA3, QT_TRANSLATE_NOOP("Keys", "Ctrl+")},
+        {kModWin, 0x5B, 0x5C, QT_TRANSLATE_NOOP("Keys", "Win+")},
+        {kModAlt, 0xA4, 0xA5, QT_TRANSLATE_NOOP("Keys", "Alt+")},
     }};
     for (const Rule& r : kRules) {
         if (bits & r.bit) return (key == r.leftKey || key == r.rightKey) ? "" : r.prefix;
@@ -271,7 +321,8 @@ std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y) {
     return "X: " + std::to_string(x) + ", Y: " + std::to_string(y);
 }
 
-std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf) {
+std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf,
+                         const TextTranslator& translate) {
     if (usage == 0) return {};
     // Letters, digits, punctuation, the ISO key and the international and
     // language keys: their labels change with the layout. Non-US # is the key
@@ -284,21 +335,24 @@ std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf) {
         if (std::string label = labelOf(position); !label.empty()) return label;
     }
     if (const std::uint16_t key = UsageToKey(usage)) {
-        if (const std::string_view name = KeyName(key); !name.empty()) return std::string(name);
+        if (const std::string_view name = KeyName(key); !name.empty())
+            return Translated(name, translate);
     }
     if (const std::string_view name = FindName(kUsage, usage); !name.empty())
-        return std::string(name);
+        return Translated(name, translate);
     // A usage nobody names still reads as a key, never as no key at all.
     char number[16];
     std::snprintf(number, sizeof number, "Key 0x%02X", unsigned(usage));
     return number;
 }
 
-std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf) {
-    const auto named = [](std::initializer_list<std::pair<unsigned, std::string_view>> names,
-                          unsigned code) -> std::optional<std::string> {
+std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf,
+                                       const TextTranslator& translate) {
+    const auto named = [&translate](
+                           std::initializer_list<std::pair<unsigned, std::string_view>> names,
+                           unsigned code) -> std::optional<std::string> {
         for (const auto& [value, text] : names)
-            if (value == code) return std::string(text);
+            if (value == code) return Translated(text, translate);
         return std::nullopt;
     };
     switch (entry.actionType) {
@@ -310,8 +364,8 @@ std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabell
         return named({{1, "SCROLL UP"}, {255, "SCROLL DOWN"}}, entry.actionCode);
     case kKeyboardKey: {
         const std::uint16_t key = UsageToKey(entry.actionParam1);
-        return std::string(KeyboardPrefix(entry.actionCode, key)) +
-               ShownKeyName(entry.actionParam1, labelOf);
+        return Translated(KeyboardPrefix(entry.actionCode, key), translate) +
+               ShownKeyName(entry.actionParam1, labelOf, translate);
     }
     case kCpiLoop:
         return named({{0xF1, "CPI LOOP"}}, entry.actionCode);
@@ -324,7 +378,7 @@ std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabell
                       {0xE9, "VOLUME UP"}, {0xEA, "VOLUME DOWN"}},
                      entry.actionCode);
     case kDisabled:
-        return std::string("DISABLE");
+        return Translated("DISABLE", translate);
     default:
         return std::nullopt;
     }

@@ -74,17 +74,25 @@ void StoreAction(ButtonEntry& entry, const ButtonAction& action);
 // layout is not known or gives none.
 using KeyLabeller = std::function<std::string(std::uint16_t evdevCode)>;
 
+// A fixed name (action, key, modifier prefix) in the user's language; none
+// keeps the English names, which files and the command line use.
+using TextTranslator = std::function<std::string(std::string_view english)>;
+
 // The name of the key that sends `usage`, as the user's keyboard labels it:
 // for keys that type a character, `labelOf` of its position where that gives a
 // label; else (and for Enter, Space, F-keys, keypad and other named keys)
 // KeyName of its virtual key; a usage without one by its HID name ("Power"),
-// else by its number ("Key 0xE8"). Empty only for usage 0, no key.
-std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf);
+// else by its number ("Key 0xE8"). Empty only for usage 0, no key. Names from
+// the tables go through `translate`.
+std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf,
+                         const TextTranslator& translate = {});
 
 // The text a row shows for `entry`; nothing (not even empty text) when the
 // entry has no label and the row keeps what it shows. A keyboard key is named
 // by ShownKeyName with `labelOf` (none: the names of KeyName).
-std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf = {});
+// Fixed names go through `translate`.
+std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf = {},
+                                       const TextTranslator& translate = {});
 
 // "CPI: 800" when x equals y, else "X: 800, Y: 1600".
 std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y);

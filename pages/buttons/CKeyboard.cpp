@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "pages/buttons/ButtonModel.h"
+#include "pages/buttons/ShownNames.h"
 #include "platform/DialogBuilder.h"
 #include "platform/KeyTranslation.h"
 #include "platform/KeyboardLayout.h"
@@ -51,7 +52,7 @@ CKeyboard::CKeyboard(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     platform::BuildControls(this, t);
     setFixedSize(platform::DialogSizePixels(t));
-    setWindowTitle(QString::fromUtf8(t.caption.data(), qsizetype(t.caption.size())));
+    setWindowTitle(platform::TemplateText(t.caption));
     keyName_ = Control<QLabel>(this, kKeyNameLabel);
     shift_ = Control<QCheckBox>(this, kShiftCheck);
     ctrl_ = Control<QCheckBox>(this, kCtrlCheck);
@@ -75,10 +76,10 @@ CKeyboard::CKeyboard(QWidget* parent) : QDialog(parent) {
 }
 
 std::array<CKeyboard::Box, 4> CKeyboard::Boxes() const {
-    return {{{shift_, "Shift+", kModShift},
-             {ctrl_, "CTRL+", kModCtrl},
-             {win_, "Win+", kModWin},
-             {alt_, "Alt+", kModAlt}}};
+    return {{{shift_, QT_TRANSLATE_NOOP("Keys", "Shift+"), kModShift},
+             {ctrl_, QT_TRANSLATE_NOOP("Keys", "CTRL+"), kModCtrl},
+             {win_, QT_TRANSLATE_NOOP("Keys", "Win+"), kModWin},
+             {alt_, QT_TRANSLATE_NOOP("Keys", "Alt+"), kModAlt}}};
 }
 
 CKeyboard::~CKeyboard() { StopCapture(); }
@@ -211,9 +212,8 @@ void CKeyboard::Capture(std::uint16_t usage, std::uint8_t chordBits) {
 
 void CKeyboard::ShowName() {
     const platform::KeyboardLayout& layout = platform::DesktopLayout::Current();
-    const QString text = Text(ShownKeyName(capturedUsage_, [&layout](std::uint16_t code) {
-        return layout.Label(code);
-    }));
+    const QString text = Text(ShownKeyName(
+        capturedUsage_, [&layout](std::uint16_t code) { return layout.Label(code); }, ShownName));
     keyName_->setText(text);
     // A screen reader reads the label as the dialog's text and the focused
     // OK's description, so the captured key is heard wherever the focus is.
@@ -226,7 +226,7 @@ void CKeyboard::OnOK() {
     std::uint8_t bits = 0;
     for (const Box& b : Boxes()) {
         if (!b.box->isChecked()) continue;
-        prefix += QLatin1String(b.prefix);
+        prefix += QCoreApplication::translate("Keys", b.prefix);
         bits = static_cast<std::uint8_t>(bits | b.bit);
     }
     resultText = prefix + keyName_->text();

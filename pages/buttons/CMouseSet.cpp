@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "pages/basic/CFixedCPI.h"
 #include "pages/buttons/ButtonModel.h"
 #include "pages/buttons/CKeyboard.h"
+#include "pages/buttons/ShownNames.h"
 #include "platform/DialogBuilder.h"
 #include "platform/KeyboardLayout.h"
 
@@ -30,12 +32,12 @@ struct Row {
 };
 
 constexpr std::array<Row, 6> kRows = {{
-    {kRowButton[0], 1, true, "Right Button"},
-    {kRowButton[1], 2, true, "Middle Button"},
-    {kRowButton[2], 3, true, "Forward Button"},
-    {kRowButton[3], 4, true, "Back Button"},
-    {kRowButton[4], 6, false, "Wheel Up"},
-    {kRowButton[5], 7, false, "Wheel Down"},
+    {kRowButton[0], 1, true, QT_TRANSLATE_NOOP("Dialog", "Right Button")},
+    {kRowButton[1], 2, true, QT_TRANSLATE_NOOP("Dialog", "Middle Button")},
+    {kRowButton[2], 3, true, QT_TRANSLATE_NOOP("Dialog", "Forward Button")},
+    {kRowButton[3], 4, true, QT_TRANSLATE_NOOP("Dialog", "Back Button")},
+    {kRowButton[4], 6, false, QT_TRANSLATE_NOOP("Dialog", "Wheel Up")},
+    {kRowButton[5], 7, false, QT_TRANSLATE_NOOP("Dialog", "Wheel Down")},
 }};
 
 const Row* FindRow(int buttonId) {
@@ -46,8 +48,8 @@ const Row* FindRow(int buttonId) {
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-const char* const kLeftButton = "Left Button";
-const char* const kRightButton = "Right Button";
+const char* const kLeftButton = QT_TRANSLATE_NOOP("Dialog", "Left Button");
+const char* const kRightButton = QT_TRANSLATE_NOOP("Dialog", "Right Button");
 
 bool IsLeftClick(const ButtonEntry& e) { return e.actionType == 0 && e.actionCode == 1; }
 
@@ -60,7 +62,7 @@ CMouseSet::CMouseSet(QWidget* parent, PageHost& host) : SettingsPage(parent, hos
         QPushButton* button = Control<QPushButton>(this, kRows[i].buttonId);
         rowButtons_[i] = button;
         // The button's name is its action; the description says which input it is.
-        button->setAccessibleDescription(QString::fromLatin1(kRows[i].caption));
+        button->setAccessibleDescription(QCoreApplication::translate("Dialog", kRows[i].caption));
         // clicked also comes from Space and from the accessibility Press action.
         connect(button, &QPushButton::clicked, this,
                 [this, id = kRows[i].buttonId] { OnRowClicked(id); });
@@ -83,19 +85,19 @@ CMouseSet::CMouseSet(QWidget* parent, PageHost& host) : SettingsPage(parent, hos
 void CMouseSet::OnInitDialog() {
     actionMenu_ = new QMenu(this);
     const auto add = [](QMenu* menu, int id) {
-        QAction* action = menu->addAction(Text(ChoiceText(id)));
+        QAction* action = menu->addAction(ShownText(ChoiceText(id)));
         action->setData(id);
         return action;
     };
-    QMenu* mouse = actionMenu_->addMenu(QStringLiteral("MOUSE"));
+    QMenu* mouse = actionMenu_->addMenu(QCoreApplication::translate("CMouseSet", "MOUSE"));
     for (int id : {command::kLeftClick, command::kRightClick, command::kMiddleClick,
                    command::kForward, command::kBack, command::kScrollUp, command::kScrollDown})
         add(mouse, id);
     add(actionMenu_, command::kKeyboardKey);
-    cpiMenu_ = actionMenu_->addMenu(QStringLiteral("CPI"));
+    cpiMenu_ = actionMenu_->addMenu(QCoreApplication::translate("CMouseSet", "CPI"));
     add(cpiMenu_, command::kCpiLoop);
     fixedCpiAction_ = add(cpiMenu_, command::kFixedCpi);
-    QMenu* media = actionMenu_->addMenu(QStringLiteral("MEDIA"));
+    QMenu* media = actionMenu_->addMenu(QCoreApplication::translate("CMouseSet", "MEDIA"));
     for (int id : {command::kPlayPause, command::kNext, command::kPrevious, command::kMute,
                    command::kVolumeUp, command::kVolumeDown, command::kBrowser, command::kExplorer})
         add(media, id);
@@ -156,7 +158,7 @@ void CMouseSet::ApplyChoiceTo(int entryIndex, int commandId) {
     ButtonEntry& entry = workingConfig.buttons[std::size_t(entryIndex)];
     if (const std::optional<ButtonAction> action = EncodeChoice(commandId)) {
         StoreAction(entry, *action);
-        SetRowText(entryIndex, Text(ChoiceText(commandId)));
+        SetRowText(entryIndex, ShownText(ChoiceText(commandId)));
     } else if (commandId == command::kKeyboardKey) {
         const platform::NestedUi open;
         CKeyboard dlg(this);
@@ -200,7 +202,8 @@ void CMouseSet::ToggleLeftHanded(bool ticked) {
 }
 
 void CMouseSet::ShowHandedness(bool leftHanded) {
-    const QString caption = QString::fromLatin1(leftHanded ? kLeftButton : kRightButton);
+    const QString caption =
+        QCoreApplication::translate("Dialog", leftHanded ? kLeftButton : kRightButton);
     firstRowCaption_->setText(caption);
     rowButtons_[0]->setAccessibleDescription(caption);
 }
@@ -224,7 +227,8 @@ void CMouseSet::RefreshFromConfig() {
     for (const Row& row : kRows) {
         const int entry = (row.entry == 1 && leftHanded) ? 0 : row.entry;
         // An entry without a label leaves the row showing what it showed.
-        if (const auto label = ActionLabel(workingConfig.buttons[std::size_t(entry)], labelOf))
+        if (const auto label =
+                ActionLabel(workingConfig.buttons[std::size_t(entry)], labelOf, ShownName))
             SetRowText(entry, Text(*label));
     }
 }

@@ -1,6 +1,7 @@
 #include "sim/demo/DemoControl.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,15 +27,15 @@ QPushButton* Button(const QString& text, QWidget* parent) {
 
 DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     : QWidget(parent, Qt::Window), mouse_(mouse) {
-    setWindowTitle(QStringLiteral("Virtual mouse"));
+    setWindowTitle(QCoreApplication::translate("DemoControl", "Virtual mouse"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
     // The window hears of these through its device monitor, as of a real cable.
     auto* usbRow = new QHBoxLayout;
-    unplug_ = Button(QStringLiteral("Unplug"), this);
-    plug_ = Button(QStringLiteral("Plug"), this);
+    unplug_ = Button(QCoreApplication::translate("DemoControl", "Unplug"), this);
+    plug_ = Button(QCoreApplication::translate("DemoControl", "Plug"), this);
     // The button pressed turns disabled; the keyboard focus goes to the other one.
     connect(unplug_, &QPushButton::clicked, this, [this] {
         mouse_.Unplug();
@@ -48,42 +49,43 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     });
     usbRow->addWidget(unplug_);
     usbRow->addWidget(plug_);
-    form->addRow(QStringLiteral("USB:"), usbRow);
+    form->addRow(QCoreApplication::translate("DemoControl", "USB:"), usbRow);
     ShowPlugged();
 
     auto* busyRow = new QHBoxLayout;
     busyReplies_ = new QSpinBox(this);
     busyReplies_->setRange(1, 20);
-    busyReplies_->setAccessibleName(QStringLiteral("Busy replies"));
-    auto* busy = Button(QStringLiteral("Answer busy"), this);
+    busyReplies_->setAccessibleName(QCoreApplication::translate("DemoControl", "Busy replies"));
+    auto* busy = Button(QCoreApplication::translate("DemoControl", "Answer busy"), this);
     connect(busy, &QPushButton::clicked, this, [this] {
         mouse_.Script([n = busyReplies_->value()](sim::Scenario& s) { s.Busy(n); });
     });
     busyRow->addWidget(busyReplies_);
     busyRow->addWidget(busy);
-    form->addRow(QStringLiteral("Next replies:"), busyRow);
+    form->addRow(QCoreApplication::translate("DemoControl", "Next replies:"), busyRow);
 
     auto* statusRow = new QHBoxLayout;
     replyStatus_ = new QComboBox(this);
-    replyStatus_->setAccessibleName(QStringLiteral("Next reply status"));
+    replyStatus_->setAccessibleName(
+        QCoreApplication::translate("DemoControl", "Next reply status"));
     for (int status : {1, 2, 3, 4, 0}) replyStatus_->addItem(QString::number(status), status);
-    auto* queueStatus = Button(QStringLiteral("Queue status"), this);
+    auto* queueStatus = Button(QCoreApplication::translate("DemoControl", "Queue status"), this);
     connect(queueStatus, &QPushButton::clicked, this, [this] {
         const auto status = static_cast<std::uint8_t>(replyStatus_->currentData().toInt());
         mouse_.Script([status](sim::Scenario& s) { s.replyStatuses.push_back(status); });
     });
     statusRow->addWidget(replyStatus_);
     statusRow->addWidget(queueStatus);
-    form->addRow(QStringLiteral("Next reply status:"), statusRow);
+    form->addRow(QCoreApplication::translate("DemoControl", "Next reply status:"), statusRow);
 
     auto* failRow = new QHBoxLayout;
     failure_ = new QComboBox(this);
-    failure_->setAccessibleName(QStringLiteral("Failure"));
-    failure_->addItem(QStringLiteral("stall (retried)"), EPIPE);
-    failure_->addItem(QStringLiteral("time-out (retried)"), ETIMEDOUT);
-    failure_->addItem(QStringLiteral("gone (not retried)"), ENODEV);
-    auto* failSend = Button(QStringLiteral("Fail next send"), this);
-    auto* failGet = Button(QStringLiteral("Fail next read"), this);
+    failure_->setAccessibleName(QCoreApplication::translate("DemoControl", "Failure"));
+    failure_->addItem(QCoreApplication::translate("DemoControl", "stall (retried)"), EPIPE);
+    failure_->addItem(QCoreApplication::translate("DemoControl", "time-out (retried)"), ETIMEDOUT);
+    failure_->addItem(QCoreApplication::translate("DemoControl", "gone (not retried)"), ENODEV);
+    auto* failSend = Button(QCoreApplication::translate("DemoControl", "Fail next send"), this);
+    auto* failGet = Button(QCoreApplication::translate("DemoControl", "Fail next read"), this);
     connect(failSend, &QPushButton::clicked, this, [this] {
         mouse_.Script([e = failure_->currentData().toInt()](sim::Scenario& s) {
             s.sendFaults.push_back(sim::Fault::Errno(e));
@@ -97,29 +99,32 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     failRow->addWidget(failure_);
     failRow->addWidget(failSend);
     failRow->addWidget(failGet);
-    form->addRow(QStringLiteral("Failures:"), failRow);
+    form->addRow(QCoreApplication::translate("DemoControl", "Failures:"), failRow);
 
     auto* noticeRow = new QHBoxLayout;
     pollingRate_ = new QComboBox(this);
-    pollingRate_->setAccessibleName(QStringLiteral("Polling rate notice"));
+    pollingRate_->setAccessibleName(
+        QCoreApplication::translate("DemoControl", "Polling rate notice"));
     pollingRate_->addItem(QStringLiteral("1000Hz"), 8);
     pollingRate_->addItem(QStringLiteral("2000Hz"), 4);
     pollingRate_->addItem(QStringLiteral("4000Hz"), 2);
     pollingRate_->addItem(QStringLiteral("8000Hz"), 1);
-    auto* notice = Button(QStringLiteral("Send notice"), this);
+    auto* notice = Button(QCoreApplication::translate("DemoControl", "Send notice"), this);
     connect(notice, &QPushButton::clicked, this, [this] {
         mouse_.SendNotice(6, static_cast<std::uint8_t>(pollingRate_->currentData().toInt()));
     });
     noticeRow->addWidget(pollingRate_);
     noticeRow->addWidget(notice);
-    form->addRow(QStringLiteral("Polling rate:"), noticeRow);
+    form->addRow(QCoreApplication::translate("DemoControl", "Polling rate:"), noticeRow);
 
-    layout->addWidget(new QLabel(QStringLiteral("Stored block (bytes 0-111):"), this));
+    const QString blockCaption =
+        QCoreApplication::translate("DemoControl", "Stored block (bytes 0-111):");
+    layout->addWidget(new QLabel(blockCaption, this));
     block_ = new QPlainTextEdit(this);
     block_->setReadOnly(true);
     block_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     block_->setMinimumSize(440, 150);
-    block_->setAccessibleName(QStringLiteral("Stored block"));
+    block_->setAccessibleName(QCoreApplication::translate("DemoControl", "Stored block"));
     layout->addWidget(block_);
 
     // The block changes behind our back (APPLY, Factory Reset): look now and then.

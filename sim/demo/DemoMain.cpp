@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/CUpdaterApp.h"
+#include "app/Translations.h"
 #include "platform/FontConfigWarmUp.h"
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     platform::StartFontConfigWarmUp();  // meanwhile Qt starts up
     QApplication application(argc, argv);
+    InstallDesktopTranslations();
     sim::Scenario scenario;
     if (QApplication::arguments().contains(QStringLiteral("--no-access")))
         scenario.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,

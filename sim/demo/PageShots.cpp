@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "app/CUpdaterDlg.h"
+#include "app/Translations.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CFixedCPI.h"
 #include "pages/basic/CSensorDlg.h"
@@ -57,6 +58,7 @@ bool SaveArea(QWidget* w, const QRect& area, const QDir& dir, const char* name) 
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    InstallDesktopTranslations();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     if (!QDir().mkpath(dir.path())) return 1;
     sim::World::AddMouse();
@@ -101,6 +103,10 @@ int main(int argc, char** argv) {
     ok = SaveArea(&window, corner, dir, "frame-corner.png") && ok;
     const QRect bottom(frame->geometry().right() - 76, frame->geometry().bottom() - 56, 80, 60);
     ok = SaveArea(&window, bottom, dir, "frame-bottom-right.png") && ok;
+
+    // The Button Mapping page, its rows as the mouse has them.
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ControlModifier);
+    ok = Save(&window, dir, "buttons.png") && ok;
 
     CFixedCPI fixed(&window.ButtonPage());
     fixed.show();

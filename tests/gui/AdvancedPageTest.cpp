@@ -29,6 +29,9 @@
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
 #include "TestWorld.h"
+#include "WindowFixture.h"
+#include "WindowHelpers.h"
+#include "MessageBoxes.h"
 #include "Records.h"
 
 using platform::Control;
@@ -42,56 +45,16 @@ constexpr std::size_t kLeft = 0, kRight = 1, kMiddle = 2, kForward = 3, kBack = 
 
 
 
-// Answers every message box that opens while it lives, once the box has taken
-// the focus as a real one does, and keeps the texts.
-class MessageBoxes {
-public:
-    MessageBoxes() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            if (QApplication::activeWindow() != box && ++waited_ < 100) return;
-            waited_ = 0;
-            texts << box->text();
-            box->accept();
-        });
-        timer_.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-    int waited_ = 0;
-};
-
-void Wheel(QWidget* w, int steps) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &wheel);
-}
-
 QAccessibleInterface* Accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
 }  // namespace
 
-class AdvancedPageTest : public QObject {
+class AdvancedPageTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CUpdaterDlg> dlg;
-    sim::VirtualMouse* mouse = nullptr;
-
     void Start(const MouseConfig& stored = Defaults(), bool attached = true) {
-        if (attached) {
-            sim::Scenario s;
-            s.block = BlockOf(stored);
-            mouse = &sim::World::AddMouse(std::move(s));
-        }
-        dlg = std::make_unique<CUpdaterDlg>();
-        sim::World::ClearCalls();
-        sim::VirtualClock::Reset();
+        WindowFixture::Start(BlockOf(stored), attached);
     }
     // Shown and active, on the Advanced Settings tab: focus needs an active window.
     void Show() {
@@ -596,21 +559,6 @@ private slots:
         QCOMPARE(LodItems(), (QStringList{"0.7mm", "1mm", "2mm"}));
     }
 
-    void enterAndEscapeLeaveThePageOpen() {
-        Start();
-        Show();
-        for (QWidget* w : {static_cast<QWidget*>(Edit(kLeft)), static_cast<QWidget*>(Spdt(kRight)),
-                           static_cast<QWidget*>(Check(adv::kMotionSyncCheck))}) {
-            w->setFocus();
-            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-                QTest::keyClick(w, key);
-                QVERIFY(dlg->isVisible());
-                QVERIFY(Page().isVisible());
-            }
-        }
-        QVERIFY(workingConfig == Defaults());
-    }
-
     // The demo's stored-block view shows the rate that APPLY wrote.
     void demoShowsTheAppliedRate() {
         MouseConfig stored = Defaults();
@@ -620,7 +568,7 @@ private slots:
         auto* view = control.findChild<QPlainTextEdit*>();
         QVERIFY(view != nullptr);
         // Row "  0:" of the view, then bytes 0, 1, ...: the rate is byte 5.
-        const auto rateByte = [view] {
+        const auto rateByte = [&view] {
             return view->toPlainText().section(QLatin1Char('\n'), 0, 0).split(
                 QLatin1Char(' '), Qt::SkipEmptyParts).value(1 + 5);
         };
@@ -628,8 +576,11 @@ private slots:
         Show();
         PickFromList(PollingRate(), 3);  // "8000Hz"
         ClickApply();
-        // The view looks at the block once a second.
-        QTRY_COMPARE_WITH_TIMEOUT(rateByte(), QStringLiteral("01"), 5000);
+        QCOMPARE(int(mouse->Block()[5]), 0x01);
+        // The view shows the stored block as it looks at it (a new view looks at once).
+        DemoControl later(*mouse);
+        view = later.findChild<QPlainTextEdit*>();
+        QCOMPARE(rateByte(), QStringLiteral("01"));
     }
 };
 

@@ -28,6 +28,8 @@
 #include "MenuKeys.h"
 #include "Records.h"
 #include "TestWorld.h"
+#include "WindowFixture.h"
+#include "WindowHelpers.h"
 #include "WhenOpen.h"
 #include "app/CUpdaterApp.h"
 #include "app/CUpdaterDlg.h"
@@ -53,10 +55,6 @@ namespace rb = res::buttons;
 
 namespace {
 
-void Deliver() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
-}
-
 QAccessibleInterface* Accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
 void AccessibleToggle(QWidget* w) {
@@ -70,13 +68,6 @@ void AccessiblePress(QAbstractButton* button) {
     QTRY_VERIFY(!button->isDown());
 }
 
-void Wheel(QWidget* w, int steps) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &wheel);
-}
-
 MouseConfig Mouse(bool leftHanded) {
     MouseConfig c = Defaults();
     c.cpiStageCount = 4;
@@ -88,24 +79,12 @@ MouseConfig Mouse(bool leftHanded) {
 
 }  // namespace
 
-class EventModelTest : public QObject {
+class EventModelTest : public QObject, WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CUpdaterDlg> dlg;
-    sim::VirtualMouse* mouse = nullptr;
-
-    void Start(const MouseConfig& stored) {
-        sim::Scenario s;
-        s.block = BlockOf(stored);
-        mouse = &sim::World::AddMouse(std::move(s));
-        dlg = std::make_unique<CUpdaterDlg>();
-        dlg->move(0, 0);
-        dlg->show();
-        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
-        sim::World::ClearCalls();
-        sim::VirtualClock::Reset();
-    }
+    // Shown and active, on the first page.
+    void Start(const MouseConfig& stored) { WindowFixture::Start(BlockOf(stored), true, true, 0); }
     void ShowTab(int index) { Control<QTabBar>(dlg.get(), mw::kTabControl)->setCurrentIndex(index); }
     QPushButton* Apply() { return Control<QPushButton>(dlg.get(), mw::kApplyButton); }
     QPushButton* FactoryReset() { return Control<QPushButton>(dlg.get(), mw::kFactoryResetButton); }
@@ -225,7 +204,10 @@ private slots:
             QTest::mouseClick(Control<QCheckBox>(&dlg->AdvancedPage(), adv::kMotionSyncCheck),
                               Qt::LeftButton, {}, QPoint(6, 6));
             QTest::mouseClick(Apply(), Qt::LeftButton);
-            expected = workingConfig;  // what APPLY collected and wrote
+            // APPLY collected the page: the tick, and the filter above the
+            // range as its slider holds it.
+            expected.motionSync = 1;
+            expected.buttons[1].multiclickFilter = 8;
             QVERIFY(Decoded(mouse->Block()) == expected);
             break;
         case 7:

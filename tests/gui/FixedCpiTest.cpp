@@ -13,6 +13,7 @@
 #include "pages/basic/CFixedCPI.h"
 #include "platform/DialogBuilder.h"
 #include "res/DialogTemplates.h"
+#include "MessageBoxes.h"
 
 using platform::Control;
 using namespace res::fixed_cpi;
@@ -209,20 +210,11 @@ private slots:
         Type(XEdit(), QString());
         QTest::keyClick(XEdit(), Qt::Key_Backspace);  // all text gone
         QCOMPARE(XEdit()->text(), QString());
-        int boxes = 0;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++boxes;
-                QCOMPARE(box->text(), QStringLiteral("Enter a positive integer."));
-                box->accept();
-            }
-        });
-        closer.start(10);
+        MessageBoxes boxes;
         QAccessible::queryAccessibleInterface(Ok())->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!dlg->isVisible());
-        QCOMPARE(boxes, 1);
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Enter a positive integer.")});
         QCOMPARE(fixedCpiX, 50u);
     }
 };

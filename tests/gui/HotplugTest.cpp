@@ -15,6 +15,8 @@
 #include "ProcessCounts.h"
 #include "TestWorld.h"
 #include "WindowFixture.h"
+#include "WindowHelpers.h"
+#include "MessageBoxes.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceLink.h"
@@ -49,11 +51,6 @@ ConfigBlock BlockWith(std::uint8_t pollingRate, std::uint16_t cpi1x) {
     return block;
 }
 
-
-// Delivers the monitor's events that are waiting, as the event loop would.
-void Deliver() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
-}
 
 // The sysfs path of a hidraw node under the HID device bus:vendor:product.sequence.
 std::string ForeignPath(unsigned vendor, unsigned product, unsigned sequence) {
@@ -217,6 +214,58 @@ private slots:
         QVERIFY(deviceConnected);
     }
 
+    // The arrival reads the configuration up to five times, 100 ms apart. Each
+    // failed read here is the mouse refusing the reply (a stall no retry cures).
+    void arrivalRetriesTheConfigurationRead_data() {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("fails once") << 1 << true;
+        QTest::newRow("fails four times") << 4 << true;
+        QTest::newRow("fails five times") << 5 << false;
+    }
+    void arrivalRetriesTheConfigurationRead() {
+        QFETCH(int, failures);
+        QFETCH(bool, refreshed);
+        sim::Scenario s;
+        s.block = BlockWith(2, 1200);
+        Start(true, s);
+        Edit(4);  // an edit not applied
+        const MouseConfig working = workingConfig, applied = appliedConfig;
+        mouse->Unplug();
+        Deliver();
+        const ConfigBlock changed = BlockWith(8, 3200);
+        mouse->SetBlock(changed);
+        mouse->Script([failures](sim::Scenario& sc) {
+            sc.getFaults.assign(5, sim::Fault::Ok());  // the five version rounds
+            sc.getFaults.insert(sc.getFaults.end(), std::size_t(failures),
+                                sim::Fault::Errno(EINVAL));
+        });
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+        mouse->Plug();
+        Deliver();
+        QCOMPARE(sim::VirtualClock::Pauses(), ArrivalPauses(failures, refreshed));
+        std::size_t configReads = 0;
+        for (const auto& c : sim::CallsOf(Op::Send)) configReads += c.data.at(1) == 0x12;
+        QCOMPARE(configReads, std::size_t(refreshed ? failures + 1 : 5));
+        QCOMPARE(FirmwareText(), QStringLiteral("V1.11"));
+        QVERIFY(GroupEnabled(true));
+        // Enabled by the version reads, whatever the records say.
+        QVERIFY(Apply()->isEnabled());
+        if (refreshed) {
+            QVERIFY(workingConfig == Decoded(changed));
+            QVERIFY(appliedConfig == Decoded(changed));
+            QCOMPARE(PollingRate()->currentText(), QStringLiteral("1000Hz"));
+        } else {
+            // The pages and records are left as they were.
+            QVERIFY(workingConfig == working);
+            QVERIFY(appliedConfig == applied);
+            QCOMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
+        }
+        // The listener runs either way.
+        QCOMPARE(CallsOn(Op::Open, mouse->PathOf(Collection::Notice)), std::size_t{1});
+    }
+
     void repeatedNoticesOfOnePlugAreActedOnOnce() {
         Start(true);
         QVERIFY(mouse->NodePaths().size() > 1);
@@ -367,20 +416,13 @@ private slots:
 
     void refusedMonitorShowsItsMessageOnceAndGoesOn() {
         sim::RefuseDeviceMonitors(true);
-        QStringList texts;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                QCOMPARE(box->buttons().size(), 1);
-                QCOMPARE(box->windowTitle(), QCoreApplication::applicationName());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        closer.start(10);
-        Start(true);
-        closer.stop();
-        QCOMPARE(texts, QStringList{QStringLiteral("RegisterDeviceNotification Failed!")});
+        {
+            MessageBoxes boxes;
+            Start(true);
+            QCOMPARE(boxes.texts, QStringList{QStringLiteral("RegisterDeviceNotification Failed!")});
+            QCOMPARE(boxes.titles, QStringList{QCoreApplication::applicationName()});
+            QCOMPARE(boxes.buttonCounts, QList<int>{1});
+        }
         QVERIFY(GroupEnabled(true));
         mouse->Unplug();  // unheard
         Deliver();
@@ -395,12 +437,15 @@ private slots:
             const std::uint8_t before = workingConfig.pollingRate;
             const int shownBefore = PollingRate()->currentIndex();
             mouse->SendNotice(6, 4, 0x42);  // any report ID
-            // Read on the listener thread, but nothing changes until the UI
-            // thread runs the queued call: the records are the UI thread's.
-            for (int spin = 0; spin < 2000 && sim::CallsOf(Op::Read).empty(); ++spin)
+            // Read on the listener thread, and handed over once the listener
+            // waits in its next read; but nothing changes until the UI thread
+            // runs the queued call: the records are the UI thread's.
+            const auto handedOver = [&] {
+                return !sim::CallsOf(Op::Read).empty() && mouse->ReadersInside() == 1;
+            };
+            for (int spin = 0; spin < 2000 && !handedOver(); ++spin)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            QVERIFY(!sim::CallsOf(Op::Read).empty());
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            QVERIFY(handedOver());
             QCOMPARE(workingConfig.pollingRate, before);
             QCOMPARE(PollingRate()->currentIndex(), shownBefore);
             QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
@@ -446,9 +491,9 @@ private slots:
     }
 
     void noMouseAtStartThenTheFirstArrivalStartsTheListener() {
-        const std::size_t threads = test::ThreadCount();
+        const std::size_t threads = test::UnnamedThreadCount();
         Start(false);
-        QCOMPARE(test::ThreadCount(), threads);  // no listener thread
+        QCOMPARE(test::UnnamedThreadCount(), threads);  // no listener thread
         QCOMPARE(dlg->StartInputListener(), kListenerNoDevice);
         PlugNew();
         QCOMPARE(CallsOn(Op::Open, mouse->PathOf(Collection::Notice)), std::size_t{1});
@@ -465,7 +510,8 @@ private slots:
         QCOMPARE(CallsOn(Op::Close, notice), std::size_t{3});  // the start-up handle too
         mouse->SendNotice(6, 8);
         QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("1000Hz"));
-        QTest::qWait(300);  // a second reader, if there were one, would have read by now
+        // A second reader, if there were one, would stop the run (the virtual
+        // mouse allows one reader of the notice collection at a time).
         std::size_t delivered = 0;
         for (const auto& c : sim::CallsOf(Op::Read)) delivered += c.result > 0;
         QCOMPARE(delivered, std::size_t{1});
@@ -500,9 +546,9 @@ private slots:
     }
 
     void closingTheWindowJoinsTheListenerAndDropsItsNotice() {
-        const std::size_t threads = test::ThreadCount();
+        const std::size_t threads = test::UnnamedThreadCount();
         Start(true);
-        QCOMPARE(test::ThreadCount(), threads + 1);
+        QCOMPARE(test::UnnamedThreadCount(), threads + 1);
         // Without running the event loop, as when the user closes the window
         // right then: the listener reads a notice, hands it over and reads the
         // next. A hand-over that waited for the UI thread would never read the
@@ -524,7 +570,7 @@ private slots:
         }
         const std::uint8_t before = workingConfig.pollingRate;
         dlg.reset();
-        QCOMPARE(test::ThreadCount(), threads);
+        QCOMPARE(test::UnnamedThreadCount(), threads);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(workingConfig.pollingRate, before);
         QCOMPARE(CallsOn(Op::Close, mouse->PathOf(Collection::Notice)), std::size_t{1});

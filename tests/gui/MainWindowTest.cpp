@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QTimer>
 #include <csignal>
+#include <QMenu>
 #include <QMessageBox>
 #include <QToolTip>
 #include <QAccessible>
@@ -32,7 +35,9 @@
 #include "sim/VirtualDeviceMonitor.h"
 #include "sim/VirtualMouse.h"
 #include "TestWorld.h"
+#include "UnshownBytes.h"
 #include "WindowFixture.h"
+#include "WindowHelpers.h"
 #include "Records.h"
 
 using platform::Control;
@@ -55,11 +60,6 @@ ConfigBlock MouseBlock() {
 
 
 
-std::size_t WritesSent() {
-    std::size_t n = 0;
-    for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() == 1041 && c.data[1] == 0x11;
-    return n;
-}
 
 }  // namespace
 
@@ -234,27 +234,71 @@ private slots:
         QCOMPARE(dlg->toolTip(), tip);
         // Unplugged, the mouse is no longer there to be denied; plugged in
         // again, the arrival's discovery finds it denied again.
-        const auto deliver = [] {
-            for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
-        };
         mouse->Unplug();
-        deliver();
+        Deliver();
         QCOMPARE(dlg->toolTip(), QString());
         QVERIFY(!NoAccessReason()->isVisibleTo(dlg.get()));
         mouse->Plug();
-        deliver();
+        Deliver();
         QCOMPARE(dlg->toolTip(), tip);
         QVERIFY(NoAccessReason()->isVisible());
         // Access granted (the rule installed, the mouse plugged in again).
         mouse->Script([](sim::Scenario& m) { m.unopenable = {sim::Collection::StandardMouse}; });
         mouse->Unplug();
-        deliver();
+        Deliver();
         mouse->Plug();
-        deliver();
+        Deliver();
         QCOMPARE(dlg->toolTip(), QString());
         QVERIFY(!NoAccessReason()->isVisibleTo(dlg.get()));
         QCOMPARE(FirmwareText(), QStringLiteral("V1.11"));
         QVERIFY(FactoryReset()->isEnabled());
+    }
+
+    // The advice follows where the rule is: installed where udev reads it,
+    // installed elsewhere, or not there at all. The window is given the
+    // places, so each text is seen whatever this host has installed.
+    void accessDeniedToolTipFollowsTheRulesPlace_data() {
+        QTest::addColumn<QString>("ruleIn");  // "udev", "elsewhere" or "" (no file)
+        QTest::addColumn<QString>("advice");  // %1: the rule's path
+        QTest::newRow("where udev reads it")
+            << "udev"
+            << "The udev rule that grants access is installed\n(%1):\n"
+               "unplug the mouse and plug it in again.";
+        QTest::newRow("under another prefix")
+            << "elsewhere"
+            << "Install the udev rule that grants access, then unplug\n"
+               "the mouse and plug it in again:\n"
+               "    sudo cp %1 /etc/udev/rules.d/";
+        QTest::newRow("missing")
+            << ""
+            << "Copy the udev rule 70-brevin-mouse.rules that comes with\n"
+               "the tool into /etc/udev/rules.d/, then unplug the mouse\n"
+               "and plug it in again.";
+    }
+    void accessDeniedToolTipFollowsTheRulesPlace() {
+        QFETCH(QString, ruleIn);
+        QFETCH(QString, advice);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString udevDir = root.path() + "/udev/rules.d/";
+        const QString otherDir = root.path() + "/opt/lib/udev/rules.d/";
+        QVERIFY(QDir().mkpath(udevDir) && QDir().mkpath(otherDir));
+        const QString rule =
+            (ruleIn == "udev" ? udevDir : otherDir) + QStringLiteral("70-brevin-mouse.rules");
+        if (!ruleIn.isEmpty()) {
+            QFile file(rule);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        sim::Scenario s;
+        s.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
+                        sim::Collection::Notice};
+        mouse = &sim::World::AddMouse(s);
+        dlg = std::make_unique<CUpdaterDlg>(nullptr, AccessRule{rule, {udevDir}});
+        const QString node = QString::fromStdString(mouse->PathOf(sim::Collection::Config));
+        QCOMPARE(dlg->toolTip(),
+                 "No access to the mouse.\nIt is plugged in, but this user may not open " + node +
+                     ".\n\n" + advice.arg(rule) +
+                     "\n\nThe rule grants access to the user logged in at this computer.");
     }
 
     void tabsSwitchPagesAndKeepTheirState() {
@@ -278,49 +322,90 @@ private slots:
         QVERIFY(Apply()->isEnabled());
         Edit(appliedConfig.pollingRate);
         QVERIFY(!Apply()->isEnabled());
-        // Only the 114-byte image counts: bytes past it never enable APPLY.
+        // The 114-byte image counts, bytes no page shows included: byte 15 enables APPLY.
         workingConfig.blockBytes15to34[0] ^= 1;
         dlg->UpdateApplyButton();
         QVERIFY(Apply()->isEnabled());
     }
 
-    void applyRetriesWhileTheMouseIsBusy() {
-        Start(true);
-        Edit(4);
-        mouse->Script([](sim::Scenario& s) { s.replyStatuses = {3, 3, 1}; });
+    // The bytes no page shows reach the mouse as it sent them, whatever the
+    // pages' collect and APPLY do with the rest.
+    void applyKeepsTheBytesNoPageShows() {
+        sim::Scenario s;
+        s.block = unshown::MouseBlock();
+        Start(true, s);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        unshown::EditEachPage(*dlg);
+        QVERIFY(Apply()->isEnabled());
         QTest::mouseClick(Apply(), Qt::LeftButton);
-        QCOMPARE(WritesSent(), std::size_t{3});
-        QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{300, 350, 400}));
+        QCOMPARE(WritesSent(), std::size_t{1});
         QVERIFY(!Apply()->isEnabled());
-        QVERIFY(appliedConfig == workingConfig);
-        QCOMPARE(Decoded(mouse->Block()).pollingRate, std::uint8_t{4});
+        const ConfigBlock stored = mouse->Block();
+        QVERIFY2(unshown::EditsMissing(stored).isEmpty(),
+                 qPrintable(unshown::EditsMissing(stored)));
+        QVERIFY2(unshown::Mismatches(stored).isEmpty(), qPrintable(unshown::Mismatches(stored)));
     }
 
-    void applyWithTheMouseGone() {
-        Start(true);
-        Edit(4);
-        const MouseConfig appliedBefore = appliedConfig;
-        mouse->Unplug();  // no removal notice seen
-        dlg->OnApply();
-        QCOMPARE(sim::CallsOf(sim::Op::Send).size(), std::size_t{0});
-        QVERIFY(Apply()->isEnabled());
-        QVERIFY(appliedConfig == appliedBefore);
-        QVERIFY(!deviceConnected);
-    }
-
-    void applyWhoseWritesAllFailIsNotCountedAsApplied() {
-        Start(true);
-        Edit(4);
-        const MouseConfig appliedBefore = appliedConfig;
-        mouse->Script([](sim::Scenario& s) { s.replyStatuses = {3, 4, 3}; });
-        dlg->OnApply();
-        QCOMPARE(WritesSent(), std::size_t{3});
-        QVERIFY(Apply()->isEnabled());
-        QVERIFY(appliedConfig == appliedBefore);
-        // The next edit compares with what the mouse really holds.
-        workingConfig.motionSync = 1;
-        dlg->UpdateApplyButton();
-        QVERIFY(Apply()->isEnabled());
+    // APPLY and Factory Reset, with the mouse there, busy, refusing or gone:
+    // what reaches the mouse, the pauses, the records and APPLY afterwards.
+    void applyAndFactoryResetOutcomes() {
+        enum class Command { Apply, FactoryReset };
+        struct Case {
+            const char* name;
+            Command command;
+            std::vector<std::uint8_t> statuses;  // the mouse's replies, front first
+            bool unplugged;                      // gone without a removal notice
+            std::vector<int> sentCommands;       // byte 1 of each request
+            std::vector<unsigned> pauses;
+            bool applied;   // appliedConfig now holds what the command stored
+            bool applyOn;   // APPLY enabled afterwards
+        };
+        const Case cases[] = {
+            {"APPLY, done at once", Command::Apply, {}, false, {0x11}, {300}, true, false},
+            {"APPLY, busy twice", Command::Apply, {3, 3, 1}, false, {0x11, 0x11, 0x11},
+             {300, 350, 400}, true, false},
+            {"APPLY, never confirmed", Command::Apply, {3, 4, 3}, false, {0x11, 0x11, 0x11},
+             {300, 350, 400}, false, true},
+            {"APPLY, mouse gone", Command::Apply, {}, true, {}, {}, false, true},
+            {"Factory Reset", Command::FactoryReset, {}, false, {0x13}, {200}, true, false},
+            {"Factory Reset, mouse gone", Command::FactoryReset, {}, true, {}, {}, false, true},
+        };
+        for (const Case& c : cases) {
+            qInfo("%s", c.name);
+            MouseConfig onTheMouse = Defaults();
+            onTheMouse.pollingRate = 2;
+            onTheMouse.blockBytes15to34.fill(0x42);
+            WindowFixture::Start(BlockOf(onTheMouse));
+            Edit(4);
+            const MouseConfig working = workingConfig, applied = appliedConfig;
+            mouse->Script([&c](sim::Scenario& m) {
+                m.replyStatuses.assign(c.statuses.begin(), c.statuses.end());
+            });
+            if (c.unplugged) mouse->Unplug();
+            QPushButton* button = c.command == Command::Apply ? Apply() : FactoryReset();
+            QTest::mouseClick(button, Qt::LeftButton);
+            std::vector<int> sent;
+            for (const auto& call : sim::CallsOf(sim::Op::Send)) sent.push_back(call.data.at(1));
+            QCOMPARE(sent, c.sentCommands);
+            QCOMPARE(sim::VirtualClock::Pauses(), c.pauses);
+            QCOMPARE(Apply()->isEnabled(), c.applyOn);
+            QCOMPARE(deviceConnected, !c.unplugged);
+            MouseConfig stored = working;  // what the command stores, if it gets through
+            if (c.command == Command::FactoryReset) {
+                stored = Defaults();
+                stored.blockBytes15to34.fill(0x42);  // kept from the mouse
+            }
+            QVERIFY(appliedConfig == (c.applied ? stored : applied));
+            QVERIFY(workingConfig == (c.applied ? stored : working));
+            const ConfigBlock written =
+                c.command == Command::Apply ? BlockOf(stored) : sim::Scenario::FactoryBlock();
+            if (c.applied) QVERIFY(mouse->Block() == written);
+            // The next edit compares with what the mouse really holds.
+            workingConfig.motionSync = 1;
+            dlg->UpdateApplyButton();
+            QVERIFY(Apply()->isEnabled());
+        }
     }
 
     void applyEnteredAgainWhileRunningIsIgnored() {
@@ -337,36 +422,6 @@ private slots:
         // And the flag is cleared afterwards: a later APPLY runs.
         dlg->OnApply();
         QCOMPARE(WritesSent(), std::size_t{2});
-    }
-
-    void factoryResetWithTheMouse() {
-        sim::Scenario s;
-        s.block = MouseBlock();
-        Start(true, s);
-        Edit(4);
-        QTest::mouseClick(FactoryReset(), Qt::LeftButton);
-        const auto sends = sim::CallsOf(sim::Op::Send);
-        QCOMPARE(sends.size(), std::size_t{1});
-        QCOMPARE(int(sends[0].data[1]), 0x13);
-        MouseConfig expected = Defaults();
-        expected.blockBytes15to34.fill(0x42);  // kept from the mouse
-        QVERIFY(workingConfig == expected);
-        QVERIFY(appliedConfig == expected);
-        QVERIFY(!Apply()->isEnabled());
-    }
-
-    void factoryResetWithoutTheMouse() {
-        sim::Scenario s;
-        s.block = MouseBlock();
-        Start(true, s);
-        Edit(4);
-        const MouseConfig working = workingConfig, applied = appliedConfig;
-        mouse->Unplug();
-        dlg->OnFactoryReset();
-        QCOMPARE(sim::CallsOf(sim::Op::Send).size(), std::size_t{0});
-        QVERIFY(workingConfig == working);
-        QVERIFY(appliedConfig == applied);
-        QVERIFY(Apply()->isEnabled());
     }
 
     void enterNeverClosesEscapeDoes() {
@@ -388,6 +443,45 @@ private slots:
         QTest::keyClick(Tabs(), Qt::Key_Escape);
         QVERIFY(!dlg->isVisible());
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    }
+
+    // Enter, the keypad's Enter and Escape on a control of any page: the
+    // window and the page stay open, no menu opens, nothing changes.
+    void enterAndEscapeLeaveThePageOpen_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("id");
+        using namespace res::basic;
+        QTest::newRow("Basic: X2 edit") << 0 << kStageXEdit[1];
+        QTest::newRow("Basic: Y1 slider") << 0 << kStageYSlider[0];
+        QTest::newRow("Basic: stage count") << 0 << kStageCountCombo;
+        QTest::newRow("Basic: LOD list") << 0 << kLodCombo;
+        QTest::newRow("Basic: X/Y Settings") << 0 << kXySettingsCheck;
+        QTest::newRow("Basic: Angle Snapping") << 0 << kAngleSnappingCheck;
+        QTest::newRow("Advanced: Left filter edit") << 1 << res::advanced::kRowEdit[0];
+        QTest::newRow("Advanced: Right SPDT") << 1 << res::advanced::kRightSpdtCombo;
+        QTest::newRow("Advanced: Motion Sync") << 1 << res::advanced::kMotionSyncCheck;
+        QTest::newRow("Buttons: Left-handed Mode") << 2 << res::buttons::kLeftHandedCheck;
+        QTest::newRow("Buttons: first row") << 2 << res::buttons::kRowButton[0];
+        QTest::newRow("Buttons: last row") << 2 << res::buttons::kRowButton[5];
+    }
+    void enterAndEscapeLeaveThePageOpen() {
+        QFETCH(int, tab);
+        QFETCH(int, id);
+        WindowFixture::Start(BlockOf(Defaults()), true, true, tab);
+        const std::array<QWidget*, 3> pages{&dlg->BasicPage(), &dlg->AdvancedPage(),
+                                            &dlg->ButtonPage()};
+        QWidget* w = FindControl(pages[std::size_t(tab)], id);
+        w->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(w, key);
+            QVERIFY(dlg->isVisible());
+            QVERIFY(pages[std::size_t(tab)]->isVisible());
+            QVERIFY(!dlg->ButtonPage().ActionMenu()->isVisible());
+        }
+        QVERIFY(workingConfig == Defaults());
+        QVERIFY(appliedConfig == Defaults());
+        QVERIFY(!Apply()->isEnabled());
+        QCOMPARE(WritesSent(), std::size_t{0});
     }
 
     void tabKeyGoesFromTheTabBarIntoTheVisiblePage() {

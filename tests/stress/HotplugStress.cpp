@@ -55,7 +55,7 @@ private slots:
         Deliver();
         mouse.Plug();
         Deliver();
-        const std::size_t threads = test::ThreadCount();
+        const std::size_t threads = test::UnnamedThreadCount();
         const std::size_t fds = test::FdCount();
         {
             NoticeFlow flow(mouse);
@@ -70,7 +70,7 @@ private slots:
                 if (cycle % 100 == 0) sim::World::ClearCalls();
             }
         }
-        QCOMPARE(test::ThreadCount(), threads);
+        QCOMPARE(test::UnnamedThreadCount(), threads);
         QCOMPARE(test::FdCount(), fds);
         // Still listening after it all.
         auto* combo = platform::Control<QComboBox>(&dlg->AdvancedPage(),
@@ -79,32 +79,45 @@ private slots:
         mouse.SendNotice(6, 2);
         QTRY_COMPARE(combo->currentText(), QStringLiteral("4000Hz"));
         dlg.reset();
-        QCOMPARE(test::ThreadCount(), threads - 1);  // the listener is gone with the window
+        QCOMPARE(test::UnnamedThreadCount(), threads - 1);  // the listener is gone with the window
     }
 
     void closeTheWindowWhileANoticeIsHandedOver() {
         sim::VirtualMouse& mouse = sim::World::AddMouse();
         std::make_unique<CUpdaterDlg>().reset();
-        const std::size_t threads = test::ThreadCount();
+        const std::size_t threads = test::UnnamedThreadCount();
         const std::size_t fds = test::FdCount();
-        int caught = 0;  // closes that found the notice read and queued, not yet delivered
+        // Closes that found the notice read, and on every 50th cycle handed
+        // over (the listener waits for the next one), but not yet delivered.
+        int caught = 0, handedOver = 0;
         for (int cycle = 0; cycle < kCycles; ++cycle) {
             sim::World::ClearCalls();
             auto dlg = std::make_unique<CUpdaterDlg>();
             workingConfig.pollingRate = 0;
             mouse.SendNotice(6, 4);
-            // Wait (bounded) until the listener has read it; the queued call follows.
-            for (int spin = 0; spin < 100000 && sim::CallsOf(sim::Op::Read).empty(); ++spin)
+            // Wait (bounded) until the listener has read it; the queued call
+            // follows. On every 50th cycle, wait until the listener is back in
+            // its next read, past its pause between passes: the call is queued
+            // by then, and dies with the window.
+            const bool waitForHandOver = cycle % 50 == 0;
+            const auto ready = [&] {
+                return !sim::CallsOf(sim::Op::Read).empty() &&
+                       (!waitForHandOver || mouse.ReadersInside() == 1);
+            };
+            for (int spin = 0; spin < 100000 && !ready(); ++spin)
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
-            QVERIFY(!sim::CallsOf(sim::Op::Read).empty());
-            if (cycle % 2 == 0) dlg->close();
+            QVERIFY(ready());
+            handedOver += waitForHandOver;
+            if (cycle % 3 == 0) dlg->close();
             dlg.reset();
             Deliver();
             caught += workingConfig.pollingRate == 0;
         }
-        QCOMPARE(test::ThreadCount(), threads);
+        QCOMPARE(test::UnnamedThreadCount(), threads);
         QCOMPARE(test::FdCount(), fds);
-        qInfo("%d of %d closes came while a notice was on its way", caught, kCycles);
+        // No notice reached a window that was gone, those handed over included.
+        QCOMPARE(handedOver, kCycles / 50);
+        QCOMPARE(caught, kCycles);
     }
 };
 

@@ -422,6 +422,51 @@ void MouseBed::Unplug() {
     umockdev_testbed_remove_device(s.testbed, usb.c_str());
 }
 
+std::string MouseBed::AddForeignNode() {
+    State& s = *state_;
+    int minor = 0, sequence = 0, port = 0;
+    {
+        std::lock_guard lock(s.mutex);
+        minor = s.nextHidraw++;
+        sequence = s.nextHidSequence++;
+        port = 50 + ++s.plugs;  // a port of its own, never the mouse's
+    }
+    constexpr unsigned kOtherVendor = 0x046D, kOtherProduct = 0xC077;
+    const std::string usb = Format("/devices/pci0000:00/0000:00:14.0/usb1/1-%d", port);
+    const std::string intf = Format("%s/1-%d:1.0", usb.c_str(), port);
+    const std::string hidName = Format("0003:%04X:%04X.%04X", kOtherVendor, kOtherProduct, sequence);
+    const std::string raw = Format("%s/%s/hidraw/hidraw%d", intf.c_str(), hidName.c_str(), minor);
+    std::string record = Format(
+        "P: %s\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: PRODUCT=%x/%x/100\n"
+        "A: idVendor=%04x\nA: idProduct=%04x\nA: busnum=1\nA: devnum=%d\n\n",
+        usb.c_str(), kOtherVendor, kOtherProduct, kOtherVendor, kOtherProduct, port + 1);
+    record += Format(
+        "P: %s\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n"
+        "A: bInterfaceClass=03\n\n",
+        intf.c_str());
+    record += Format(
+        "P: %s/%s\nE: SUBSYSTEM=hid\nE: HID_ID=0003:%08X:%08X\nE: HID_NAME=Other Mouse\n"
+        "E: HID_PHYS=usb-0000:00:14.0-%d/input0\nE: HID_UNIQ=\n"
+        "E: MODALIAS=hid:b0003g0001v%08Xp%08X\nH: report_descriptor=%s\n\n",
+        intf.c_str(), hidName.c_str(), kOtherVendor, kOtherProduct, port, kOtherVendor,
+        kOtherProduct, Hex(kPointerCollection).c_str());
+    record += Format(
+        "P: %s\nN: hidraw%d\nE: SUBSYSTEM=hidraw\nE: DEVNAME=/dev/hidraw%d\nE: MAJOR=241\n"
+        "E: MINOR=%d\nA: dev=241:%d\nL: device=../../../%s\n\n",
+        raw.c_str(), minor, minor, minor, minor, hidName.c_str());
+    GError* error = nullptr;
+    if (!umockdev_testbed_add_from_string(s.testbed, record.c_str(), &error)) {
+        const std::string message = error != nullptr ? error->message : "unknown";
+        g_clear_error(&error);
+        throw std::runtime_error("umockdev rejected the other device: " + message);
+    }
+    return "/sys" + raw;
+}
+
+void MouseBed::SendUevent(const std::string& sysPath, const char* action) {
+    umockdev_testbed_uevent(state_->testbed, sysPath.c_str(), action);
+}
+
 bool MouseBed::Plugged() const {
     std::lock_guard lock(state_->mutex);
     return !state_->nodes.empty();

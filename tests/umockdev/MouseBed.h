@@ -42,6 +42,14 @@ public:
     void Unplug();
     bool Plugged() const;
 
+    // Adds a HID device of another vendor with one hidraw node, as another
+    // USB device plugged in; umockdev sends its "add" uevent. Returns the
+    // node's sysfs path.
+    std::string AddForeignNode();
+    // Sends a uevent with `action` ("change", "remove", ...) for the device
+    // at `sysPath`, which stays in the bed.
+    void SendUevent(const std::string& sysPath, const char* action);
+
     // Queues a notice (input report) on the notice collection's node.
     void SendNotice(std::uint8_t type, std::uint8_t value, std::uint8_t reportId = 6);
 

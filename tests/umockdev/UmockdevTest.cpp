@@ -29,6 +29,8 @@
 #include "sim/VirtualMouse.h"
 #include "TestWorld.h"
 #include "umockdev/MouseBed.h"
+#include "gui/UnshownBytes.h"
+#include "gui/WindowHelpers.h"
 #include "Records.h"
 
 using platform::Control;
@@ -58,11 +60,6 @@ struct Entry {
     int interfaceNumber;
 };
 
-std::size_t WritesSent() {
-    std::size_t n = 0;
-    for (const auto& c : sim::CallsOf(sim::Op::Send)) n += c.data.size() == 1041 && c.data[1] == 0x11;
-    return n;
-}
 
 // A libudev monitor as the tool opens one: source "udev", hidraw only.
 class UdevMonitor {
@@ -330,6 +327,27 @@ private slots:
             if (c.op == sim::Op::Send || c.op == sim::Op::Get) QCOMPARE(c.path, bed->ConfigNode());
     }
 
+    // The bytes no page shows come back from the emulated mouse's stored
+    // block as the mouse held them, after an edit on each page and APPLY.
+    void applyKeepsTheBytesNoPageShows() {
+        sim::Scenario s;
+        s.block = unshown::MouseBlock();
+        Plug(Layout::NodePerCollection, s);
+        CUpdaterDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        unshown::EditEachPage(dlg);
+        auto* apply = Control<QPushButton>(&dlg, mw::kApplyButton);
+        QVERIFY(apply->isEnabled());
+        sim::World::ClearCalls();
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QCOMPARE(WritesSent(), std::size_t{1});
+        QVERIFY(!apply->isEnabled());
+        const ConfigBlock stored = mouse->Block();
+        QVERIFY2(unshown::EditsMissing(stored).isEmpty(), qPrintable(unshown::EditsMissing(stored)));
+        QVERIFY2(unshown::Mismatches(stored).isEmpty(), qPrintable(unshown::Mismatches(stored)));
+    }
+
     // A notice on the notice collection, read by the tool's listener through
     // hidapi, reaches the polling-rate combo and both records.
     void noticeReachesThePollingRateCombo_data() { AddLayouts(); }
@@ -397,6 +415,57 @@ private slots:
         bed->SendNotice(6, 4);
         QTRY_COMPARE(workingConfig.pollingRate, std::uint8_t{4});
         QCOMPARE(rate->currentText(), QStringLiteral("2000Hz"));
+    }
+
+    // Another vendor's hidraw node coming and going, and "change" events of
+    // the mouse's own nodes and of that node, through the real udev monitor:
+    // the window acts on none of them. The test's own monitor tells when
+    // udev has sent them; the window's socket holds them by then.
+    void foreignNodeAndChangeEventsAreIgnored() {
+        UdevMonitor seen;
+        QVERIFY(seen.Valid());
+        sim::Scenario s;
+        s.firmwareVersion = 0x0205;
+        Plug(Layout::NodePerCollection, s);
+        CUpdaterDlg dlg;
+        auto* label = Control<QLabel>(&dlg, mw::kFirmwareVersionLabel);
+        auto* tabs = Control<QTabBar>(&dlg, mw::kTabControl);
+        QCOMPARE(label->text(), QStringLiteral("V2.05"));
+        QCOMPARE(seen.Events(5000).size(), std::size_t{3});  // the mouse's own adds
+        const auto handOn = [&](std::size_t events) {
+            QCOMPARE(seen.Events(5000).size(), events);
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        };
+        sim::World::ClearCalls();
+        sim::VirtualClock::Reset();
+
+        const std::string foreign = bed->AddForeignNode();
+        bed->SendUevent(foreign, "change");
+        bed->SendUevent(bed->HidrawSysPath(bed->ConfigNode()), "change");
+        bed->SendUevent(bed->HidrawSysPath(bed->NoticeNode()), "change");
+        bed->SendUevent(foreign, "remove");
+        handOn(5);
+        QCOMPARE(label->text(), QStringLiteral("V2.05"));
+        QVERIFY(tabs->isEnabled());
+        QVERIFY(deviceConnected);
+        QVERIFY(sim::VirtualClock::Pauses().empty());
+        QVERIFY(sim::CallsOf(sim::Op::Enumerate).empty());
+
+        // Without the mouse, another device's arrival finds nothing to do:
+        // no settling pause, no discovery. The mouse's own arrival then runs once.
+        bed->Unplug();
+        QTRY_COMPARE(label->text(), QString());
+        seen.Events(5000);
+        const std::string another = bed->AddForeignNode();
+        bed->SendUevent(another, "change");
+        handOn(2);
+        QVERIFY(sim::VirtualClock::Pauses().empty());
+        QVERIFY(sim::CallsOf(sim::Op::Enumerate).empty());
+        QVERIFY(!tabs->isEnabled());
+        bed->Plug(*mouse, Layout::NodePerCollection);
+        QTRY_COMPARE(label->text(), QStringLiteral("V2.05"));
+        QCOMPARE(sim::VirtualClock::Pauses(),
+                 (std::vector<unsigned>{900, 50, 100, 50, 100, 50, 100, 50, 100, 50, 100, 80}));
     }
 
     void arrivalOfAMouseAbsentAtStart() {

@@ -1,7 +1,15 @@
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "DeviceFixture.h"
+#include "ProcessCounts.h"
 #include "device/DeviceCommands.h"
 #include "platform/Pause.h"
 
@@ -227,23 +235,29 @@ TEST_F(DeviceCommandsTest, UnplugMidTransactionFailsCleanly) {
 }
 
 TEST_F(DeviceCommandsTest, TransactionsHoldTheLockThroughTheirPause) {
+    ASSERT_TRUE(std::ifstream("/proc/self/syscall").good()) << "needs /proc/<pid>/syscall";
     Connect();
-    // While the configuration read pauses, another thread asks for the version.
+    // While the configuration read pauses for its reply, another thread asks
+    // for the version. The pause lasts until that thread waits on the device
+    // lock; without the lock its request reaches the mouse inside the pause,
+    // and the virtual mouse stops the run.
     std::thread other;
+    std::atomic<pid_t> otherTid{0};
+    bool otherWaited = false;
     sim::VirtualClock::SetOnPause([&](unsigned ms) {
         if (ms != 80 || other.joinable()) return;
-        const std::size_t callsSoFar = sim::World::Calls().size();
-        other = std::thread([] {
+        other = std::thread([&] {
+            otherTid = static_cast<pid_t>(::syscall(SYS_gettid));
             FirmwareVersionReply reply;
             EXPECT_EQ(ReadFirmwareVersion(reply), kResultOk);
         });
-        // Give the other thread every chance to reach the mouse; held off by
-        // the lock, it never does.
-        for (int i = 0; i < 100 && sim::World::Calls().size() == callsSoFar; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        while (otherTid == 0 || !test::WaitsOnFutexIn(otherTid, &deviceLock, sizeof deviceLock))
+            std::this_thread::yield();
+        otherWaited = true;
     });
     EXPECT_EQ(ReadConfig(), kResultOk);
     other.join();
+    EXPECT_TRUE(otherWaited);
     std::vector<std::pair<Op, int>> wire;
     for (const auto& c : sim::World::Calls()) wire.emplace_back(c.op, c.data.size() > 1 ? c.data[0] : -1);
     const std::vector<std::pair<Op, int>> expected{

@@ -1,6 +1,8 @@
 // The listener against the virtual mouse. Its thread really runs here (the
 // read time-out and the pause between passes are real), so the tests wait for
-// what they expect with a generous bound and assert only what arrived.
+// what they expect with a generous bound and assert only what arrived, never
+// how long it took.
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -111,10 +113,9 @@ TEST_F(InputListenerTest, ReplugThreeTimesLeavesOneReaderAndClosesEveryOldHandle
         EXPECT_EQ(test::ThreadCount(), threads + 1);
     }
     mouse.SendNotice(6, 4);
-    EXPECT_EQ(recorder.WaitFor(1), (std::vector<Notice>{{6, 4}}));
-    // A second handler call would come within a pass or two; give it the chance.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(recorder.WaitFor(1).size(), 1u);
+    mouse.SendNotice(kSentinel.first, kSentinel.second);
+    // One reader, each notice handed on once, in order.
+    EXPECT_EQ(recorder.WaitFor(2), (std::vector<Notice>{{6, 4}, kSentinel}));
 
     // Opens and closes alternate: each close comes before the next open.
     std::vector<Op> handles;
@@ -132,25 +133,47 @@ TEST_F(InputListenerTest, StopsWhileTheMouseIsGoneAndWhileIdle) {
     for (bool unplug : {true, false}) {
         ResetTestWorld();
         sim::VirtualMouse& mouse = sim::World::AddMouse();
-        const std::size_t threads = test::ThreadCount();
+        const std::vector<long> before = test::ThreadIds();
+        const std::size_t threads = before.size();
         Recorder recorder;
-        const auto begin = std::chrono::steady_clock::now();
         {
             InputListener listener;
             ASSERT_EQ(listener.Start(recorder.Handler()), kListenerStarted);
-            if (unplug) mouse.Unplug();
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));  // a few passes
+            long reader = 0;
+            for (long tid : test::ThreadIds())
+                if (std::find(before.begin(), before.end(), tid) == before.end()) reader = tid;
+            ASSERT_NE(reader, 0);
+            if (unplug) {
+                mouse.Unplug();
+                // Failing reads hand nothing on; between them the thread rests
+                // in a timed wait of most of its pause instead of spinning.
+                // A loop that spins makes its thousand failed reads before
+                // this sees it rest once.
+                const auto failedReads = [] { return sim::CallsOf(Op::Read).size(); };
+                bool rested = false;
+                for (long spin = 0; spin < 2'000'000; ++spin) {
+                    const std::size_t reads = failedReads();
+                    if ((rested && reads >= 3) || reads >= 1000) break;
+                    rested = rested || (reads >= 1 &&
+                                        test::TimedWaitLeftMs(reader) >
+                                            long{InputListener::kPassPauseMs} / 4 &&
+                                        failedReads() == reads);
+                }
+                EXPECT_TRUE(rested);
+                EXPECT_GE(failedReads(), 3u);
+                EXPECT_LT(failedReads(), 1000u);
+            } else {
+                // Idle: the thread waits inside its read for a notice.
+                for (long spin = 0; spin < 50'000'000 && mouse.ReadersInside() == 0; ++spin)
+                    std::this_thread::yield();
+                EXPECT_EQ(mouse.ReadersInside(), 1);
+            }
         }  // the destructor stops, joins and closes
-        const auto passes = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - begin) /
-                            std::chrono::milliseconds(InputListener::kPassPauseMs);
         EXPECT_EQ(test::ThreadCount(), threads);
         EXPECT_EQ(sim::CallsOf(Op::Close).size(), 1u);
         EXPECT_TRUE(recorder.WaitFor(0).empty());
-        if (unplug) {
-            // Failing reads hand nothing on; the loop rests between them
-            // instead of spinning (at most one read per pause, whatever the load).
-            EXPECT_LE(sim::CallsOf(Op::Read).size(), std::size_t(passes) + 1);
+        if (!unplug) {
+            EXPECT_TRUE(sim::CallsOf(Op::Read).empty());
         }
     }
 }

@@ -78,7 +78,59 @@ void RaceOnOneHandle() {
     reader.join();
 }
 
+// A second thread's request, and its reply read, while this thread's request
+// awaits its reply; each through a handle of its own.
+void OverlapWhileAwaitingReply(bool readInstead) {
+    sim::VirtualMouse& mouse = sim::World::AddMouse();
+    hid_device* mine = hid_open_path(mouse.PathOf(Collection::Config).c_str());
+    hid_device* theirs = hid_open_path(mouse.PathOf(Collection::Config).c_str());
+    unsigned char request[64] = {0xA1, 0x02};
+    hid_send_feature_report(mine, request, sizeof request);
+    std::thread other([&] {
+        unsigned char buffer[64] = {0xA1, 0x02};
+        if (readInstead)
+            hid_get_feature_report(theirs, buffer, sizeof buffer);
+        else
+            hid_send_feature_report(theirs, buffer, sizeof buffer);
+    });
+    other.join();
+}
+
+// One thread's whole transactions, then another's: no overlap, the run goes on.
+TEST_F(VirtualHidapiTest, TransactionsOneAfterAnotherAcrossThreads) {
+    sim::VirtualMouse& mouse = sim::World::AddMouse();
+    hid_device* dev = hid_open_path(mouse.PathOf(Collection::Config).c_str());
+    const auto transaction = [dev] {
+        unsigned char buffer[64] = {0xA1, 0x02};
+        EXPECT_EQ(hid_send_feature_report(dev, buffer, sizeof buffer), 64);
+        EXPECT_EQ(hid_get_feature_report(dev, buffer, sizeof buffer), 64);
+        EXPECT_EQ(buffer[1], 1);
+    };
+    transaction();
+    std::thread(transaction).join();
+    transaction();
+    // A request of one thread left without its reply by an unplug binds nobody.
+    unsigned char buffer[64] = {0xA1, 0x02};
+    hid_send_feature_report(dev, buffer, sizeof buffer);
+    mouse.Unplug();
+    mouse.Plug();
+    hid_close(dev);
+    dev = hid_open_path(mouse.PathOf(Collection::Config).c_str());
+    std::thread([dev] {
+        unsigned char b[64] = {0xA1, 0x02};
+        EXPECT_EQ(hid_send_feature_report(dev, b, sizeof b), 64);
+        EXPECT_EQ(hid_get_feature_report(dev, b, sizeof b), 64);
+    }).join();
+    hid_close(dev);
+}
+
 using VirtualHidapiDeathTest = VirtualHidapiTest;
+
+TEST_F(VirtualHidapiDeathTest, OverlappingTransactionsFailTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(OverlapWhileAwaitingReply(false), "a request while another thread's request");
+    EXPECT_DEATH(OverlapWhileAwaitingReply(true), "a reply read while another thread's request");
+}
 
 TEST_F(VirtualHidapiDeathTest, TwoThreadsInOneHandleFailTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -1,0 +1,340 @@
+// The window in every language at the scale in QT_SCALE_FACTOR (the suite
+// runs it at 1 to 2 in steps of 0.25): every text fits its control with the
+// style's margins, no control runs into another, and under the pseudo-language
+// every text a user sees or hears is a translated one.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QtTest>
+#include <algorithm>
+
+#include "app/CUpdaterDlg.h"
+#include "app/Translations.h"
+#include "pages/advanced/CSupportDlg.h"
+#include "pages/basic/CFixedCPI.h"
+#include "pages/basic/CSensorDlg.h"
+#include "pages/buttons/CKeyboard.h"
+#include "pages/buttons/CMouseSet.h"
+#include "platform/DialogBuilder.h"
+#include "res/DialogTemplates.h"
+#include "TestWorld.h"
+#include "WindowFixture.h"
+
+namespace {
+
+const char* const kLanguages[] = {"en", "en_XA", "de", "fr", "es", "it", "pl",
+                                  "pt_BR", "ru", "zh_CN", "ja", "ko"};
+
+// What a control's text needs beyond `room`, as text for a failure; empty
+// when it fits.
+QString Misfit(QWidget* w) {
+    const QFontMetrics metrics = w->fontMetrics();
+    QStyle* style = w->style();
+    const auto wider = [](const QString& what, int needed, int has) {
+        return needed <= has ? QString() : QStringLiteral("%1 needs %2 px, has %3").arg(what).arg(needed).arg(has);
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty()) return {};
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, label->text());
+        if (QString m = wider(QStringLiteral("width"), needed.width(), room.width()); !m.isEmpty()) return m;
+        // A wrapping label's lines take the height the label asks for them.
+        if (label->wordWrap())
+            return wider(QStringLiteral("height"), label->heightForWidth(label->width()), label->height());
+        return wider(QStringLiteral("height"), needed.height(), room.height());
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        const QSize text(metrics.horizontalAdvance(check->text()), metrics.height());
+        const QSize needed = style->sizeFromContents(QStyle::CT_CheckBox, &option, text, check);
+        if (QString m = wider(QStringLiteral("width"), needed.width(), check->width()); !m.isEmpty()) return m;
+        return wider(QStringLiteral("text height"), metrics.height(), check->height());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        const int margins = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                                 style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+        if (QString m = wider(QStringLiteral("width"), metrics.horizontalAdvance(button->text()) + margins,
+                              button->width());
+            !m.isEmpty())
+            return m;
+        return wider(QStringLiteral("text height"), metrics.height(), button->height());
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        return wider(QStringLiteral("title"), label.right() + 1, group->width());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, combo);
+        // The field's text keeps 2 pixels free on each side, and a cursor.
+        for (int i = 0; i < combo->count(); ++i)
+            if (QString m = wider(combo->itemText(i), metrics.horizontalAdvance(combo->itemText(i)) + 5,
+                                  field.width());
+                !m.isEmpty())
+                return m;
+        return {};
+    }
+    if (auto* bar = qobject_cast<QTabBar*>(w)) {
+        // Side by side in one row, each as wide as its text asks.
+        return wider(QStringLiteral("tabs"), bar->sizeHint().width(), bar->width());
+    }
+    return {};
+}
+
+bool TranslationLanguageIsPseudo() {
+    return platform::TranslationLanguage() == QLatin1String("en_XA");
+}
+
+// An SPDT list or its caption, between a filter value and the page's edge.
+bool IsSpdtRow(const QWidget* w) {
+    return w->objectName() == platform::ControlObjectName(res::advanced::kLeftSpdtCombo) ||
+           w->objectName() == platform::ControlObjectName(res::advanced::kRightSpdtCombo) ||
+           w->property("text").toString() == platform::TemplateText("SPDT:");
+}
+
+// Controls that may lie over others: frames around them.
+bool Encloses(const QWidget* w) {
+    return qobject_cast<const QGroupBox*>(w) != nullptr ||
+           w->objectName().endsWith(QLatin1String("_pageArea")) ||
+           dynamic_cast<const SettingsPage*>(w) != nullptr;
+}
+
+// What is wrong with the controls of `host` (direct children, those the
+// template shows): a text that does not fit its control, two controls that
+// overlap where the template's own rectangles do not.
+QStringList CheckDialog(QWidget* host, const res::DialogTemplate& dialog, const QString& where) {
+    QStringList failures;
+    const platform::DialogBaseUnits base = platform::BaseUnitsFor(host->font());
+    QList<QWidget*> shown;
+    for (QWidget* w : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || w->isWindow()) continue;
+        shown << w;
+        // The SPDT lists and captions lie between the filter values and the
+        // page's edge: 40 % more does not fit there, as the pseudo-language
+        // shows. Every real translation fits.
+        if (TranslationLanguageIsPseudo() && IsSpdtRow(w)) continue;
+        const QString misfit = Misfit(w);
+        if (!misfit.isEmpty())
+            failures << QStringLiteral("%1, %2 \"%3\": %4 (%5 px a unit)")
+                            .arg(where, w->objectName(), w->property("text").toString(), misfit)
+                            .arg(base.x / 4.0);
+    }
+    const auto templateRect = [&](QWidget* w) {
+        for (const res::ControlTemplate& c : dialog.controls) {
+            if (c.id == res::kNoId || platform::ControlObjectName(c.id) != w->objectName()) continue;
+            const platform::Rect r = platform::MapDialogRect({c.rect.x, c.rect.y, c.rect.width, c.rect.height}, base);
+            return QRect(r.x, r.y, r.width, w->height());
+        }
+        return QRect();  // a control without an ID: compared by where it is now
+    };
+    // A control grows within the dialog, and on a page no further right than
+    // the template's controls reach: the page area ends there.
+    int right = dialog.width;
+    if (dialog.kind == res::DialogKind::ChildPage) {
+        right = 0;
+        for (const res::ControlTemplate& c : dialog.controls)
+            if (!(c.style & res::kHidden)) right = std::max(right, c.rect.x + c.rect.width);
+    }
+    const int rightPixels = platform::MapDialogRect({0, 0, right, 0}, base).width;
+    for (QWidget* w : shown)
+        if (!Encloses(w) && w->geometry().right() >= rightPixels + 1)
+            failures << QStringLiteral("%1, %2 \"%3\" reaches %4 px, the room ends at %5")
+                            .arg(where, w->objectName(), w->property("text").toString())
+                            .arg(w->geometry().right() + 1).arg(rightPixels);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            QWidget* a = shown[i];
+            QWidget* b = shown[j];
+            if (Encloses(a) || Encloses(b) || !a->geometry().intersects(b->geometry())) continue;
+            if (TranslationLanguageIsPseudo() && IsSpdtRow(a) && IsSpdtRow(b)) continue;
+            const QRect ta = templateRect(a), tb = templateRect(b);
+            if (!ta.isNull() && !tb.isNull() && ta.intersects(tb)) continue;  // as the template has it
+            failures << QStringLiteral("%1: \"%2\" and \"%3\" overlap")
+                            .arg(where, a->property("text").toString(), b->property("text").toString());
+        }
+    }
+    return failures;
+}
+
+}  // namespace
+
+class TranslationFitTest : public QObject, WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { ResetTestWorld(); }
+    void cleanup() {
+        dlg.reset();
+        InstallTranslations({});
+    }
+
+    // The first of the desktop's languages the tool speaks, English listed
+    // first included; a variant reads its language.
+    void choosesTheFirstLanguageItSpeaks_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("chosen");
+        const auto row = [](const char* name, QStringList languages, const char* chosen) {
+            QTest::newRow(name) << languages << QString::fromLatin1(chosen);
+        };
+        row("variant", {QStringLiteral("de-AT"), QStringLiteral("fr")}, "de");
+        row("English first", {QStringLiteral("en-US"), QStringLiteral("de-DE")}, "");
+        row("territory", {QStringLiteral("pt-BR")}, "pt_BR");
+        row("script and territory", {QStringLiteral("zh-Hans-CN"), QStringLiteral("zh-CN")}, "zh_CN");
+        row("none spoken, then one", {QStringLiteral("sv-SE"), QStringLiteral("zh-TW"),
+                                      QStringLiteral("ja-JP")}, "ja");
+        row("C locale", {QStringLiteral("C")}, "");
+        row("none", {}, "");
+    }
+
+    void choosesTheFirstLanguageItSpeaks() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, chosen);
+        QCOMPARE(InstallTranslations(uiLanguages), chosen);
+        QCOMPARE(platform::TranslationLanguage(), chosen);
+        // Qt's own texts come along: the standard buttons of message boxes.
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QCOMPARE(cancel == QLatin1String("Cancel"), chosen.isEmpty());
+    }
+
+    void everyTextFits_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : kLanguages) QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // Every page, both dialogs and the action menu, in each language.
+    void everyTextFits() {
+        QFETCH(QString, language);
+        const QString chosen = InstallTranslations({language});
+        QCOMPARE(chosen, language == QLatin1String("en") ? QString() : language);
+        Start(true);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QStringList failures;
+        failures << CheckDialog(dlg.get(), res::Template(res::main_window::kTemplate), QStringLiteral("main window"));
+        failures << CheckDialog(&dlg->BasicPage(), res::Template(res::basic::kTemplate), QStringLiteral("Basic"));
+        failures << CheckDialog(&dlg->AdvancedPage(), res::Template(res::advanced::kTemplate), QStringLiteral("Advanced"));
+        failures << CheckDialog(&dlg->ButtonPage(), res::Template(res::buttons::kTemplate), QStringLiteral("Buttons"));
+        {
+            // Parented to the window, so gone before it is.
+            CFixedCPI fixed(dlg.get());
+            failures << CheckDialog(&fixed, res::Template(res::fixed_cpi::kTemplate),
+                                    QStringLiteral("FIXED CPI"));
+            CKeyboard keyboard(dlg.get());
+            failures << CheckDialog(&keyboard, res::Template(res::keyboard::kTemplate),
+                                    QStringLiteral("KEYBOARD KEY"));
+        }
+        // The message boxes, laid out by Qt around their text and buttons.
+        for (const char* text : {"Enter a positive integer.", "Enter an integer between 0 and 255."}) {
+            QMessageBox box(QMessageBox::Warning, QString(), QCoreApplication::translate("Dialog", text),
+                            QMessageBox::Ok, dlg.get());
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            // Qt sizes the box from its text: the text keeps all the room it asks for.
+            for (QLabel* label : box.findChildren<QLabel*>()) {
+                if (label->text().isEmpty()) continue;
+                const int height = label->wordWrap() ? label->heightForWidth(label->width())
+                                                     : label->sizeHint().height();
+                if ((!label->wordWrap() && label->sizeHint().width() > label->width()) ||
+                    height > label->height())
+                    failures << QStringLiteral("message box \"%1\" is cut").arg(label->text());
+            }
+            for (QPushButton* button : box.findChildren<QPushButton*>())
+                if (const QString misfit = Misfit(button); !misfit.isEmpty())
+                    failures << QStringLiteral("message box button: %1").arg(misfit);
+        }
+        // The no-access reason, with a mouse this user may not open.
+        dlg.reset();
+        ResetTestWorld();
+        sim::Scenario denied;
+        denied.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
+                             sim::Collection::Notice};
+        Start(true, denied);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        for (QLabel* label : dlg->findChildren<QLabel*>(QStringLiteral("noAccessReason"))) {
+            QVERIFY(label->isVisible());
+            if (const QString misfit = Misfit(label); !misfit.isEmpty())
+                failures << QStringLiteral("no-access reason: %1").arg(misfit);
+        }
+        // One line each: Qt Test cuts a long failure message short.
+        for (const QString& failure : failures) qWarning("%s", qPrintable(failure));
+        QVERIFY2(failures.isEmpty(), "a text does not fit its control (the lines above say which)");
+    }
+
+    // Under the pseudo-language every text a user sees or hears is bracketed:
+    // one that is not was never marked for translation. Values (versions,
+    // numbers) and the units of the lists are no texts.
+    void pseudoLanguageFindsNoUnmarkedText() {
+        QCOMPARE(InstallTranslations({QStringLiteral("en_XA")}), QStringLiteral("en_XA"));
+        Start(true);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        dlg->ButtonPage().RefreshFromConfig();
+        const QRegularExpression value(QStringLiteral("^(V?[0-9.]+(Hz|mm)?)?$"));
+        QStringList unmarked;
+        const auto check = [&](const QString& text, const QString& what) {
+            if (!value.match(text.trimmed()).hasMatch() && !text.contains(QLatin1Char('[')))
+                unmarked << QStringLiteral("%1 \"%2\"").arg(what, text);
+        };
+        {
+            // Parented to the window, so gone before it is.
+            CFixedCPI fixed(dlg.get());
+            CKeyboard keyboard(dlg.get());
+            for (QWidget* window : {static_cast<QWidget*>(dlg.get()), static_cast<QWidget*>(&fixed),
+                                    static_cast<QWidget*>(&keyboard)}) {
+                check(window->windowTitle(), QStringLiteral("title"));
+                for (QWidget* w : window->findChildren<QWidget*>()) {
+                    // A tab bar's scroll buttons are Qt's own, translated by Qt.
+                    if (qobject_cast<QTabBar*>(w->parentWidget()) != nullptr) continue;
+                    if (auto* label = qobject_cast<QLabel*>(w)) check(label->text(), QStringLiteral("label"));
+                    if (auto* button = qobject_cast<QAbstractButton*>(w)) check(button->text(), QStringLiteral("button"));
+                    if (auto* group = qobject_cast<QGroupBox*>(w)) check(group->title(), QStringLiteral("group"));
+                    if (auto* combo = qobject_cast<QComboBox*>(w))
+                        for (int i = 0; i < combo->count(); ++i) check(combo->itemText(i), QStringLiteral("item"));
+                    if (auto* bar = qobject_cast<QTabBar*>(w))
+                        for (int i = 0; i < bar->count(); ++i) check(bar->tabText(i), QStringLiteral("tab"));
+                    if (auto* menu = qobject_cast<QMenu*>(w))
+                        for (QAction* action : menu->actions()) check(action->text(), QStringLiteral("menu item"));
+                    check(w->accessibleName(), QStringLiteral("accessible name"));
+                    check(w->accessibleDescription(), QStringLiteral("accessible description"));
+                }
+            }
+        }
+        // The no-access reason and advice, with a mouse this user may not open.
+        dlg.reset();
+        ResetTestWorld();
+        sim::Scenario denied;
+        denied.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
+                             sim::Collection::Notice};
+        Start(true, denied);
+        check(dlg->toolTip(), QStringLiteral("tool tip"));
+        for (QLabel* label : dlg->findChildren<QLabel*>(QStringLiteral("noAccessReason")))
+            check(label->text(), QStringLiteral("no-access reason"));
+        unmarked.removeDuplicates();
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TranslationFitTest)
+#include "TranslationFitTest.moc"
