@@ -151,11 +151,17 @@ AccessRule AccessRule::Installed() {
     // The installed rule: beside the program (<prefix>/bin/../lib/udev/rules.d),
     // which holds for a package whatever install prefix its build had, else
     // where this build installs it.
+    // A rule already in one of udev's folders (run.sh puts a source build's
+    // into /etc) is the one in effect.
     const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                            QStringLiteral("/../" BREVIN_UDEV_RULE_RELATIVE_PATH));
-    return {QFileInfo::exists(beside) ? beside : QStringLiteral(BREVIN_UDEV_RULE_PATH),
-            {QStringLiteral("/usr/lib/udev/rules.d/"), QStringLiteral("/lib/udev/rules.d/"),
-             QStringLiteral("/etc/udev/rules.d/")}};
+    AccessRule rule{QFileInfo::exists(beside) ? beside : QStringLiteral(BREVIN_UDEV_RULE_PATH),
+                    {QStringLiteral("/usr/lib/udev/rules.d/"), QStringLiteral("/lib/udev/rules.d/"),
+                     QStringLiteral("/etc/udev/rules.d/")}};
+    const QString name = QFileInfo(beside).fileName();
+    for (const QString& folder : rule.udevDirs)
+        if (QFileInfo::exists(folder + name)) return {folder + name, rule.udevDirs};
+    return rule;
 }
 
 CUpdaterDlg::CUpdaterDlg(QWidget* parent, AccessRule rule)

@@ -30,8 +30,9 @@ enum class DeviceChange;
 struct AccessRule {
     QString path;          // the rule file that came with the tool
     QStringList udevDirs;  // directories udev reads rules from, each ending in '/'
-    // The real places: the rule beside the program or where this build
-    // installs it; udev's /usr/lib, /lib and /etc directories.
+    // The real places: the rule in one of udev's directories if there is
+    // one, else beside the program or where this build installs it; udev's
+    // /usr/lib, /lib and /etc directories.
     static AccessRule Installed();
 };
 
