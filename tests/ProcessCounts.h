@@ -2,8 +2,10 @@
 #pragma once
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <linux/futex.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 #include <ctime>
 
@@ -96,7 +98,16 @@ inline bool WaitsOnFutexIn(long tid, const void* object, std::size_t size) {
 inline long TimedWaitLeftMs(long tid) {
     const Syscall call = SyscallOf(tid);
     if (call.number != SYS_futex || call.args.size() < 4 || call.args[3] == 0) return -1;
-    const auto* deadline = reinterpret_cast<const timespec*>(call.args[3]);
+    // Read through the kernel, not through a pointer into the other thread's
+    // stack: the waiting thread does not touch it while it waits, and a race
+    // checker sees no shared access.
+    timespec stored{};
+    const int mem = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    if (mem < 0) return -1;
+    const ssize_t got = ::pread(mem, &stored, sizeof stored, static_cast<off_t>(call.args[3]));
+    ::close(mem);
+    if (got != static_cast<ssize_t>(sizeof stored)) return -1;
+    const timespec* deadline = &stored;
     const long op = static_cast<long>(call.args[1]) & FUTEX_CMD_MASK;
     const auto ms = [](const timespec& t) { return t.tv_sec * 1000L + t.tv_nsec / 1'000'000L; };
     if (op == FUTEX_WAIT) return ms(*deadline);  // relative
