@@ -31,7 +31,8 @@ bool IsModifier(std::uint16_t usage) { return usage >= 0xE0 && usage <= 0xE7; }
 // The modifier bit of a modifier key's usage, either side: left Control, Shift,
 // Alt, GUI, then the right ones.
 std::uint8_t ModifierBitOf(std::uint16_t usage) {
-    return IsModifier(usage) ? static_cast<std::uint8_t>(1u << ((usage - 0xE0u) % 4u)) : 0;
+    if (!IsModifier(usage)) return 0;
+    return static_cast<std::uint8_t>(1u << ((usage - 0xE0u) % 4u));
 }
 
 // Escape is what the user's layout makes Escape: with Caps Lock and Escape
