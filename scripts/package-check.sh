@@ -58,8 +58,9 @@ check_package() {
   # The command line, its man page and its completion.
   /usr/bin/brevinctl --help | grep -q '^Exit status:' || fail "brevinctl --help: $(/usr/bin/brevinctl --help 2>&1)"
   zcat /usr/share/man/man1/brevinctl.1.gz | grep -q 'Exit status' || fail "the man page lacks the exit status"
+  # Set apart, not as a prefix: bash takes no array assignment before a command.
   bash -c 'source /usr/share/bash-completion/completions/brevinctl &&
-           COMP_WORDS=(brevinctl set polling-r) COMP_CWORD=2 _brevinctl &&
+           COMP_WORDS=(brevinctl set polling-r) && COMP_CWORD=2 && _brevinctl &&
            [ "${COMPREPLY[*]}" = "polling-rate=" ]' || fail "bash completion of setting names"
 
   rule=/usr/lib/udev/rules.d/70-brevin-mouse.rules
