@@ -3,6 +3,7 @@
 // what they expect with a generous bound and assert only what arrived, never
 // how long it took.
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -151,7 +152,10 @@ TEST_F(InputListenerTest, StopsWhileTheMouseIsGoneAndWhileIdle) {
                 // this sees it rest once.
                 const auto failedReads = [] { return sim::CallsOf(Op::Read).size(); };
                 bool rested = false;
-                for (long spin = 0; spin < 2'000'000; ++spin) {
+                // Bounded by a generous deadline, not by a count of spins,
+                // which an optimised build runs through before the third read.
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (std::chrono::steady_clock::now() < giveUp) {
                     const std::size_t reads = failedReads();
                     if ((rested && reads >= 3) || reads >= 1000) break;
                     rested = rested || (reads >= 1 &&
