@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTabBar>
 #include <QWindow>
@@ -125,19 +126,6 @@ public:
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-// Runs `f` on every way out of a scope.
-template <class F>
-class AtExit {
-public:
-    explicit AtExit(F f) : f_(std::move(f)) {}
-    ~AtExit() { f_(); }
-    AtExit(const AtExit&) = delete;
-    AtExit& operator=(const AtExit&) = delete;
-
-private:
-    F f_;
 };
 
 void EnableIds(QWidget* page, const std::vector<int>& ids, bool enable) {
@@ -538,7 +526,7 @@ void CUpdaterDlg::OnApply() {
     const platform::CodeChange byCode;
     const WaitCursor waiting;
     BeginTransaction();
-    const AtExit ended([this] { EndTransaction(); });
+    const auto ended = qScopeGuard([this] { EndTransaction(); });
     applyInProgress = true;
     ReleaseDevice();
     const bool found = FindDevice(kProductId);
@@ -572,7 +560,7 @@ void CUpdaterDlg::OnFactoryReset() {
     const platform::CodeChange byCode;
     const WaitCursor waiting;
     BeginTransaction();
-    const AtExit ended([this] { EndTransaction(); });
+    const auto ended = qScopeGuard([this] { EndTransaction(); });
     ReleaseDevice();
     const bool found = FindDevice(kProductId);
     UpdateAccessToolTips();
