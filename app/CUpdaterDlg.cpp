@@ -186,6 +186,7 @@ CUpdaterDlg::CUpdaterDlg(QWidget* parent, AccessRule rule)
     // Save… and Load… are placed before the window's fit takes the controls' places.
     fileActions_ = new SettingsFileActions(*this, *this, *tabs_, [this] { RefreshPages(); });
     OnInitDialog();
+    fileActions_->TakeDropsOverControls();
     // Save… and Load… follow APPLY in the keyboard order.
     setTabOrder(apply_, fileActions_->SaveButton());
     setTabOrder(fileActions_->SaveButton(), fileActions_->LoadButton());
@@ -297,6 +298,15 @@ bool CUpdaterDlg::eventFilter(QObject* watched, QEvent* event) {
 bool CUpdaterDlg::focusNextPrevChild(bool next) {
     if (platform::ParkFocusTakenByCode(this)) return true;
     return QDialog::focusNextPrevChild(next);
+}
+
+bool CUpdaterDlg::event(QEvent* event) {
+    // Sent before Qt restores the focus: a control hidden while the window was
+    // inactive, or no focus at all (the first show), would let Qt pick the
+    // next control of the chain, "Factory Reset" first of all. The tab bar is
+    // the first focus: its keys only switch pages.
+    if (event->type() == QEvent::WindowActivate) platform::ParkFocusOnActivation(this, tabs_);
+    return QDialog::event(event);
 }
 
 void CUpdaterDlg::OnDeviceRemoval() {

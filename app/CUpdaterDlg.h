@@ -86,6 +86,9 @@ protected:
     // A focus that code takes from a control it disables or hides is parked
     // on the window, where no key acts on the mouse.
     bool focusNextPrevChild(bool next) override;
+    // The focus Qt gives back on activation, and the first one, never lands on
+    // "APPLY" or "Factory Reset" on the code's behalf.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -10,6 +10,11 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "config/MouseConfig.h"
 #include "device/DeviceLink.h"
@@ -91,22 +96,43 @@ bool SettingsFileActions::eventFilter(QObject* watched, QEvent* event) {
         save_->setEnabled(deviceGroup_.isEnabled());
         load_->setEnabled(deviceGroup_.isEnabled());
     }
-    if (watched == &window_ && event->type() == QEvent::DragEnter) {
-        auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (load_->isEnabled() && !DroppedFile(drag->mimeData()).isEmpty())
-            drag->acceptProposedAction();
-        return true;
-    }
-    if (watched == &window_ && event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = DroppedFile(drop->mimeData());
-        if (load_->isEnabled() && !path.isEmpty()) {
-            drop->acceptProposedAction();
-            LoadFile(path);
-        }
-        return true;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        // The window's own drops are all settings files; a control keeps
+        // drops of anything else (text into an edit).
+        if (TakeFileDrag(event) || watched == &window_) return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void SettingsFileActions::TakeDropsOverControls() {
+    for (QWidget* control : window_.findChildren<QWidget*>())
+        if (control->acceptDrops()) control->installEventFilter(this);
+}
+
+bool SettingsFileActions::TakeFileDrag(QEvent* event) {
+    auto* drag = static_cast<QDropEvent*>(event);  // the base of the enter and move events
+    const QString path = DroppedFile(drag->mimeData());
+    if (path.isEmpty()) return false;
+    // Taken here even when refused: a file's path never goes into an edit.
+    // Only a copy: the file stays where it is, whatever the source proposes.
+    if (!load_->isEnabled() || !(drag->possibleActions() & Qt::CopyAction)) {
+        drag->ignore();
+        return true;
+    }
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
+    if (event->type() == QEvent::Drop) {
+        // Loaded after the drop has returned: a box the load opens must not
+        // hold the drag's source inside its drop.
+        QMetaObject::invokeMethod(
+            this,
+            [this, path] {
+                if (load_->isEnabled() && !platform::TerminationRequested()) LoadFile(path);
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
 }
 
 void SettingsFileActions::OnSave() {
@@ -149,8 +175,25 @@ bool SettingsFileActions::SaveFile(const QString& path) {
 
 bool SettingsFileActions::LoadFile(const QString& path) {
     lastFolder_ = QFileInfo(path).absolutePath();
-    const settings_file::Parsed parsed =
-        settings_file::ReadSettingsFile(QFile::encodeName(path).toStdString(), kVendorId, kProductId);
+    // Opened without waiting and judged by what was opened: a FIFO, a
+    // terminal or a device would block the window in the read.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    settings_file::Parsed parsed;
+    if (fd < 0) {
+        parsed.errors.push_back({std::string(), std::string("cannot open: ") + std::strerror(errno)});
+    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        parsed.errors.push_back(
+            {std::string(), S_ISDIR(st.st_mode) ? "is a directory, not a settings file"
+                                                : "not a regular file (a pipe, a terminal or a "
+                                                  "device): not a settings file"});
+    } else {
+        // The file that was judged, read again through its descriptor.
+        parsed = settings_file::ReadSettingsFile("/proc/self/fd/" + std::to_string(fd), kVendorId,
+                                                 kProductId);
+    }
+    if (fd >= 0) ::close(fd);
     std::vector<settings_file::Problem> errors = parsed.errors;
     settings_file::Applied applied;
     if (errors.empty()) {

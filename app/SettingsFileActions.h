@@ -28,8 +28,14 @@ public:
     // could not be written.
     bool SaveFile(const QString& path);
     // Makes the settings of the file at `path` the working record. Returns
-    // false, after a message and with nothing changed, for a bad file.
+    // false, after a message and with nothing changed, for a bad file and for
+    // anything that is not a regular file (refused before a byte is read, so
+    // a pipe or a terminal never blocks the window).
     bool LoadFile(const QString& path);
+    // Lets a settings file dropped over any control of the window load, as a
+    // copy; a control's own drops of other content stay its own. For once the
+    // window's controls are all made.
+    void TakeDropsOverControls();
 
     void OnSave();
     void OnLoad();
@@ -38,6 +44,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A drag or drop of a settings file over the window or one of its
+    // controls: accepted as a copy and, for the drop, loaded once the drop
+    // event has returned. False for other content.
+    bool TakeFileDrag(QEvent* event);
+
     QWidget& window_;
     PageHost& host_;
     QWidget& deviceGroup_;

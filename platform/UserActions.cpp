@@ -27,12 +27,32 @@ CodeChange::~CodeChange() { --codeChanges; }
 
 bool CodeIsChanging() { return codeChanges > 0; }
 
+namespace {
+
+// True when `focus`, a control of `window`, can no longer hold the focus.
+bool CannotHold(const QWidget* window, const QWidget* focus) {
+    return focus != nullptr && focus != window &&
+           (!focus->isEnabled() || !focus->isVisibleTo(window));
+}
+
+}  // namespace
+
 bool ParkFocusTakenByCode(QWidget* window) {
     // The window's focus widget, also while a dialog over it is active.
+    if (!CannotHold(window, window->focusWidget()) && !CodeIsChanging()) return false;
+    window->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool ParkFocusOnActivation(QWidget* window, QWidget* first) {
     const QWidget* focus = window->focusWidget();
-    const bool cannotHold = focus != nullptr && focus != window &&
-                            (!focus->isEnabled() || !focus->isVisibleTo(window));
-    if (!cannotHold && !CodeIsChanging()) return false;
+    if (focus == nullptr) {
+        const bool canHold = first != nullptr && first->isEnabled() &&
+                             first->isVisibleTo(window) && first->focusPolicy() != Qt::NoFocus;
+        (canHold ? first : window)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (!CannotHold(window, focus)) return false;
     window->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -56,7 +76,11 @@ std::function<void()> SetNestedUiClosedHandler(std::function<void()> handler) {
 void ShowWarning(QWidget* parent, const QString& text) {
     const NestedUi open;
     ++warningsOpen;
-    QMessageBox::warning(parent, QString(), text);
+    // Plain text: the texts carry file names and lines read from files, which
+    // must show as they are, never as markup.
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     --warningsOpen;
 }
 

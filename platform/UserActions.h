@@ -40,6 +40,16 @@ bool CodeIsChanging();
 // when it parked the focus.
 bool ParkFocusTakenByCode(QWidget* window);
 
+// For a window's WindowActivate event, which Qt sends before it gives the
+// focus back. Qt then hands a focus whose control was hidden while the window
+// was inactive (no focusNextPrevChild is called then), or the first focus of
+// a window that has none, to the next control of the chain that can take it,
+// whatever that control does. A window without a focus yet gets `first` (a
+// control that acts on nothing) if it can hold the focus; a focus that its
+// control can no longer hold is parked on `window`, as ParkFocusTakenByCode
+// does; else the focus is left where it is. Returns true when it moved it.
+bool ParkFocusOnActivation(QWidget* window, QWidget* first);
+
 // While one lives, a menu, dialog or message box of the tool is open, or a
 // choice made in one is still being stored. Nests.
 class NestedUi {
@@ -59,6 +69,7 @@ bool NestedUiOpen(const QWidget* mainWindow);
 std::function<void()> SetNestedUiClosedHandler(std::function<void()> handler);
 
 // A warning box with one OK button, counted as nested UI while it is open.
+// The text shows as plain text.
 void ShowWarning(QWidget* parent, const QString& text);
 // True while a box of ShowWarning is open: one at a time, so a reading that
 // would report bad text meanwhile fails quietly.

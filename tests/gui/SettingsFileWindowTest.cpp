@@ -7,13 +7,22 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QLineEdit>
 #include <QtTest>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "app/CUpdaterDlg.h"
 #include "app/SettingsFileActions.h"
 #include "config/MouseConfig.h"
 #include "platform/DialogBuilder.h"
 #include "platform/UserActions.h"
+#include "pages/basic/CSensorDlg.h"
 #include "res/DialogTemplates.h"
 #include "Records.h"
 #include "SettingsFileCases.h"
@@ -186,21 +195,105 @@ private slots:
         QCOMPARE(BlockOf(workingConfig), working);
     }
 
+    // Dropped on the window or over a CPI edit, offered as a move and with the
+    // path as text too: loaded as a copy once the drop has returned, and the
+    // edit keeps its text.
+    void aDroppedFileLoads_data() {
+        QTest::addColumn<bool>("overEdit");
+        QTest::addColumn<bool>("move");
+        for (bool overEdit : {false, true})
+            for (bool move : {false, true})
+                QTest::addRow("%s, %s", overEdit ? "over X1's edit" : "on the window",
+                              move ? "move proposed" : "copy proposed")
+                    << overEdit << move;
+    }
     void aDroppedFileLoads() {
+        QFETCH(bool, overEdit);
+        QFETCH(bool, move);
         Start(true);
         dlg->show();
         const QString path = Write("drop.json", SettingsFile("\"motion-sync\": true"));
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
-        const QPoint at = dlg->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(dlg.get(), &enter);
+        mime.setText(path);  // as file managers offer it too
+        auto* edit = Control<QLineEdit>(&dlg->BasicPage(), res::basic::kStageXEdit[0]);
+        const QString editText = edit->text();
+        QWidget* target = overEdit ? static_cast<QWidget*>(edit) : dlg.get();
+        const QPoint at = target->rect().center();
+        const Qt::DropActions offered = move ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction;
+        // Shift proposes a move, as in a file manager.
+        const Qt::KeyboardModifiers keys = move ? Qt::ShiftModifier : Qt::NoModifier;
+        QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, keys);
+        QCOMPARE(enter.proposedAction(), move ? Qt::MoveAction : Qt::CopyAction);
+        QApplication::sendEvent(target, &enter);
         QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(dlg.get(), &drop);
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent over(at, offered, &mime, Qt::LeftButton, keys);
+        QApplication::sendEvent(target, &over);
+        QVERIFY(over.isAccepted());
+        QDropEvent drop(QPointF(at), offered, &mime, Qt::LeftButton, keys);
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCOMPARE(edit->text(), editText);
+        // Not inside the drop: the drag's source is free before any box opens.
+        QCOMPARE(workingConfig.motionSync, std::uint8_t(0));
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(workingConfig.motionSync, std::uint8_t(1));
+        QCOMPARE(edit->text(), editText);
+        QVERIFY(QFile::exists(path));
         QVERIFY(Apply()->isEnabled());
         QCOMPARE(WritesSent(), std::size_t(0));
+    }
+
+    // A FIFO with a writer that never writes, and a directory: refused with a
+    // message, before any read could wait on them.
+    void aFifoOrDirectoryIsRefusedWithoutWaiting() {
+        Start(true);
+        const QString fifo = dir_.filePath(QStringLiteral("settings.fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        // A read that waits on the FIFO is freed after a few seconds, and fails the test.
+        std::mutex m;
+        std::condition_variable cv;
+        bool finished = false, freed = false;
+        std::thread bound([&] {
+            std::unique_lock lock(m);
+            if (!cv.wait_for(lock, std::chrono::seconds(5), [&] { return finished; })) {
+                freed = true;
+                ::close(writer);
+            }
+        });
+        const QString fifoMessage = LoadBad(fifo);
+        {
+            const std::lock_guard lock(m);
+            finished = true;
+        }
+        cv.notify_one();
+        bound.join();
+        if (!freed) ::close(writer);
+        QVERIFY2(!freed, "Load waited in a read of the FIFO until the test closed its writer");
+        QVERIFY2(fifoMessage.contains(QLatin1String("not a regular file")), qPrintable(fifoMessage));
+        const QString dirMessage = LoadBad(dir_.path());
+        QVERIFY2(dirMessage.contains(QLatin1String("is a directory")), qPrintable(dirMessage));
+        QVERIFY(!Apply()->isEnabled());
+    }
+
+    // A file name that looks like markup shows as it is.
+    void aFileNameShowsAsPlainText() {
+        Start(true);
+        const QString path = Write(QStringLiteral("<b>x.json"), "not json");
+        Qt::TextFormat format = Qt::RichText;
+        QString text;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            format = box->textFormat();
+            text = box->text();
+            box->accept();
+        });
+        QVERIFY(!dlg->FileActions().LoadFile(path));
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(text.startsWith(QLatin1String("<b>x.json")));
     }
 };
 
