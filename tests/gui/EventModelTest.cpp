@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
@@ -42,6 +44,7 @@
 #include "pages/buttons/CKeyboard.h"
 #include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
+#include "platform/UserActions.h"
 #include "res/DialogTemplates.h"
 #include "sim/VirtualClock.h"
 #include "sim/VirtualMouse.h"
@@ -108,6 +111,31 @@ private:
         mouse->Plug();
         Deliver();
     }
+    // Another window takes the activation, as a switch to another program does.
+    void Deactivate() {
+        other_ = std::make_unique<QWidget>();
+        other_->setGeometry(400, 400, 100, 100);
+        other_->show();
+        other_->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(other_.get()), "the other window never became active");
+        QVERIFY(!dlg->isActiveWindow());
+    }
+    void Reactivate() {
+        other_.reset();
+        dlg->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(dlg.get()), "the window never became active again");
+    }
+    // Space and Enter, then: nothing went to the mouse.
+    void KeysSendNothing(const char* where) {
+        QVERIFY2(QApplication::focusWidget() != Apply(), where);
+        QVERIFY2(QApplication::focusWidget() != FactoryReset(), where);
+        sim::World::ClearCalls();
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(KeyTarget(), key);
+        QVERIFY2(sim::CallsOf(sim::Op::Send).empty(), where);
+    }
+    std::unique_ptr<QWidget> other_;  // the window that is active instead
+    QTemporaryDir dir_;
     // Where a key the user presses now goes.
     QWidget* KeyTarget() {
         QWidget* focus = QApplication::focusWidget();
@@ -121,6 +149,7 @@ private slots:
         fixedCpiX = fixedCpiY = 0;
     }
     void cleanup() {
+        other_.reset();
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         dlg.reset();
     }
@@ -807,6 +836,82 @@ private slots:
         QCOMPARE(Control<QLabel>(dlg.get(), mw::kFirmwareVersionLabel)->text(), version);
         QVERIFY(GroupEnabled());
         QVERIFY(Apply()->isEnabled());
+    }
+
+    // The window's first focus acts on nothing: Space and Enter after the
+    // start send nothing; nor after an arrival while the window was inactive.
+    void theFirstFocusActsOnNothing() {
+        Start(Mouse(false));
+        KeysSendNothing("at the start");
+        Deactivate();
+        Replug(Mouse(false));
+        Reactivate();
+        KeysSendNothing("after an arrival while inactive");
+    }
+
+    // The window inactive while code hides the focused control or its page,
+    // then active again: Qt's restored focus lands on nothing that acts on the
+    // mouse, also with "APPLY" enabled by a dropped file.
+    void anInactiveWindowGetsNoFocusThatActs_data() {
+        QTest::addColumn<int>("event");  // 0 a dropped file, 1 a notice, 2 an arrival
+        QTest::addColumn<bool>("pageHidden");  // else the focused control
+        const char* const events[] = {"dropped file with two stages", "notice",
+                                      "arrival with two stages"};
+        for (int event = 0; event < 3; ++event)
+            for (bool page : {false, true})
+                QTest::addRow("%s, %s hidden", events[event], page ? "page" : "control")
+                    << event << page;
+    }
+    void anInactiveWindowGetsNoFocusThatActs() {
+        QFETCH(int, event);
+        QFETCH(bool, pageHidden);
+        Start(Mouse(false));  // four stages
+        // APPLY on, so that it is a control Qt could hand the focus to.
+        AccessibleToggle(Control<QCheckBox>(&dlg->AdvancedPage(), adv::kMotionSyncCheck));
+        QVERIFY(Apply()->isEnabled());
+        QLineEdit* y3 = Control<QLineEdit>(&dlg->BasicPage(), basic::kStageYEdit[2]);
+        y3->setFocus(Qt::TabFocusReason);
+        QVERIFY(y3->hasFocus());
+        Deactivate();
+        if (pageHidden) {
+            const platform::CodeChange byCode;
+            dlg->BasicPage().hide();  // as a code path that switches pages would
+        }
+        MouseConfig two = Mouse(false);
+        two.cpiStageCount = 2;
+        if (event == 0) {
+            QVERIFY(dir_.isValid());
+            QFile file(dir_.filePath(QStringLiteral("two-stages.json")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\n  \"format\": \"brevin-mouse-settings\",\n  \"version\": 1,\n"
+                       "  \"mouse\": \"3a1b:8c0d\",\n  \"settings\": {\n"
+                       "    \"cpi.stage-count\": 2\n  }\n}\n");
+            file.close();
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(file.fileName())});
+            const QPoint at = dlg->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(dlg.get(), &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(dlg.get(), &drop);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(workingConfig.cpiStageCount, std::uint8_t{2});
+        } else if (event == 1) {
+            if (!pageHidden) {
+                const platform::CodeChange byCode;
+                y3->hide();  // as a refresh with fewer stages does
+            }
+            mouse->SendNotice(6, 4);
+            QTRY_COMPARE_WITH_TIMEOUT(workingConfig.pollingRate, std::uint8_t{4}, 5000);
+        } else {
+            Replug(two);
+            QCOMPARE(workingConfig.cpiStageCount, std::uint8_t{2});
+        }
+        QVERIFY(!y3->isVisibleTo(dlg.get()));
+        const ConfigBlock before = mouse->Block();
+        Reactivate();
+        KeysSendNothing("after the window became active again");
+        QVERIFY(mouse->Block() == before);
     }
 };
 
