@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTimer>
 #include <QWindow>
 #include <array>
 #include <string>
@@ -29,6 +30,7 @@
 #include "device/DeviceLink.h"
 #include "device/DeviceMonitor.h"
 #include "device/InputListener.h"
+#include "device/MouseLock.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CSensorDlg.h"
 #include "pages/buttons/CMouseSet.h"
@@ -46,6 +48,10 @@ using namespace res::main_window;
 using platform::Control;
 
 constexpr std::uint32_t kSoftwareVersionHundredths = 111;  // V1.11
+// How long the window waits for another program's transaction before it says
+// so: longer than the pauses of a write with its retries (300 + 350 + 400 ms).
+constexpr unsigned kQuietLockWaitMs = 1500;
+constexpr int kLockRetryMs = 50;  // the box tries the lock again this often
 // Each tab's text stands between two spaces on each side, in every language.
 const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("Dialog", "Basic Settings"),
                                  QT_TRANSLATE_NOOP("Dialog", "Advanced Settings"),
@@ -335,6 +341,9 @@ void CUpdaterDlg::OnDeviceArrival() {
     // Without a mouse that can be opened every read would fail, and nothing
     // that needs the mouse may look ready; the group stays as it was.
     if (!found) return;
+    std::optional<MouseLockGuard> mouse;
+    if (!HoldMouse(mouse, QCoreApplication::translate("CUpdaterDlg", "Reading the mouse")))
+        return;  // the group stays as it was, as without a mouse
     EnableDeviceControls(true);
     apply_->setEnabled(false);
     for (int round = 0; round < 5; ++round) {
@@ -396,7 +405,11 @@ void CUpdaterDlg::EndTransaction() {
     // The read decodes into workingConfig, which keeps the user's edits.
     std::uint8_t rate = *notice;
     const MouseConfig working = workingConfig;
-    if (deviceConnected && ReadConfig() == kResultOk) rate = workingConfig.pollingRate;
+    // No box for a notice: while another program keeps the mouse, the
+    // notice's rate is taken.
+    const MouseLockGuard mouse(kQuietLockWaitMs);
+    if (mouse.Held() && deviceConnected && ReadConfig() == kResultOk)
+        rate = workingConfig.pollingRate;
     workingConfig = working;
     OnDeviceNotice(kNoticePollingRate, rate);
 }
@@ -545,6 +558,11 @@ void CUpdaterDlg::OnApply() {
         applyInProgress = false;
         return;
     }
+    std::optional<MouseLockGuard> mouse;
+    if (!HoldMouse(mouse, QStringLiteral("APPLY"))) {
+        applyInProgress = false;
+        return;
+    }
     advancedPage_->CollectToConfig();
     basicPage_->CollectToConfig();
     // A session that ended in the collect's message box writes nothing.
@@ -575,11 +593,56 @@ void CUpdaterDlg::OnFactoryReset() {
     const bool found = FindDevice(kProductId);
     UpdateAccessToolTips();
     if (!found) return;
+    std::optional<MouseLockGuard> mouse;
+    if (!HoldMouse(mouse, QCoreApplication::translate("CUpdaterDlg", "Factory Reset"))) return;
     ResetToFactoryDefaults();
     SetDefaultConfig(workingConfig);
     SetDefaultConfig(appliedConfig);
     RefreshPages();
     apply_->setEnabled(false);
+}
+
+bool CUpdaterDlg::HoldMouse(std::optional<MouseLockGuard>& hold, const QString& what) {
+    hold.emplace(kQuietLockWaitMs);
+    if (hold->Held()) return true;
+    hold.reset();
+    const auto text = [&what] {
+        const std::optional<MouseLockHolder> holder = FindMouseLockHolder(devicePath);
+        const QString who = holder ? QString::fromStdString(DescribeMouseLockHolder(*holder))
+                                   : QCoreApplication::translate("CUpdaterDlg", "another program");
+        return QCoreApplication::translate("CUpdaterDlg",
+                                           "The mouse is in use by %1.\n"
+                                           "%2 goes on once it has finished; Cancel gives it up.")
+            .arg(who, what);
+    };
+    // A box of the tool: device events wait until it has closed. Plain text:
+    // the program's name is its own choice.
+    const platform::NestedUi open;
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text(),
+                    QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("mouseInUse"));
+    box.setTextFormat(Qt::PlainText);
+    QTimer retry;
+    retry.setInterval(kLockRetryMs);
+    connect(&retry, &QTimer::timeout, &box, [&] {
+        hold.emplace(0u);
+        if (hold->Held()) {
+            box.done(QMessageBox::Ok);  // free: the action the user chose goes on
+            return;
+        }
+        hold.reset();
+        box.setText(text());  // the holder may have changed
+    });
+    retry.start();
+    QApplication::setOverrideCursor(Qt::ArrowCursor);  // over the wait cursor of the action
+    const int answer = box.exec();
+    QApplication::restoreOverrideCursor();
+    retry.stop();
+    if (answer != QMessageBox::Ok || platform::TerminationRequested()) {
+        hold.reset();
+        return false;
+    }
+    return true;
 }
 
 void CUpdaterDlg::keyPressEvent(QKeyEvent* event) {

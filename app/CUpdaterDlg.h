@@ -23,6 +23,7 @@ class SettingsFileActions;
 class DeviceMonitor;
 class InputListener;
 class WindowFit;
+class MouseLockGuard;
 enum class DeviceChange;
 
 // Where the udev rule that grants access to the mouse is, for the advice the
@@ -110,6 +111,13 @@ private:
     // while one runs are taken at its end, so records, combo and mouse agree.
     void BeginTransaction();
     void EndTransaction();
+    // Takes the outer hold of the mouse's lock into `hold` for the window's
+    // transactions of `what` (the action the box names). Waits quietly as long
+    // as another program's transaction takes by the mouse's own pauses; past
+    // that, a box names the program that holds the mouse, the window repaints
+    // meanwhile, and Cancel gives the action up. False when given up (nothing
+    // is held, and nothing may be written later on the user's behalf).
+    bool HoldMouse(std::optional<MouseLockGuard>& hold, const QString& what);
 
     QIcon icon_;
     AccessRule accessRule_;

@@ -27,6 +27,7 @@
 #include <thread>
 #include <utility>
 
+#include "LockHolder.h"
 #include "MenuKeys.h"
 #include "Records.h"
 #include "TestWorld.h"
@@ -36,6 +37,7 @@
 #include "app/CUpdaterApp.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
+#include "device/MouseLock.h"
 #include "pages/advanced/AdvancedRules.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CFixedCPI.h"
@@ -912,6 +914,69 @@ private slots:
         Reactivate();
         KeysSendNothing("after the window became active again");
         QVERIFY(mouse->Block() == before);
+    }
+
+    // Another process holds the mouse's lock: APPLY says who, the window
+    // repaints meanwhile, and Cancel gives APPLY up with nothing written, also
+    // once the other process has finished. Left alone, APPLY goes on when the
+    // mouse is free.
+    void applyWhileAnotherProgramHoldsTheMouse() {
+        for (bool giveUp : {true, false}) {
+            init();
+            Start(Mouse(false));
+            AccessibleToggle(Control<QCheckBox>(&dlg->AdvancedPage(), adv::kMotionSyncCheck));
+            QVERIFY(Apply()->isEnabled());
+            const std::string path = devicePath;
+            QVERIFY(!path.empty());
+            LockHolder other;
+            // Held at most 10 s: an APPLY that waits for it without a bound fails below.
+            QVERIFY2(other.Start(path, "otherprog", 10), "the second process took no lock");
+            const MouseConfig applied = appliedConfig;
+            int paints = 0;
+            QString shown;
+            bool boxOpen = false;
+            WhenOpen<QMessageBox>([&](QMessageBox* box) {
+                boxOpen = true;
+                shown = box->text();
+                // The window behind the box still paints.
+                struct PaintCount : QObject {
+                    int* n;
+                    explicit PaintCount(int* count) : n(count) {}
+                    bool eventFilter(QObject*, QEvent* e) override {
+                        *n += e->type() == QEvent::Paint;
+                        return false;
+                    }
+                } counter(&paints);
+                dlg->installEventFilter(&counter);
+                dlg->update();
+                QTRY_VERIFY2_WITH_TIMEOUT(paints > 0, "the window did not repaint behind the box",
+                                          5000);
+                dlg->removeEventFilter(&counter);
+                if (giveUp) {
+                    QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+                } else {
+                    other.Release();
+                    QTRY_VERIFY2_WITH_TIMEOUT(!box->isVisible(),
+                                              "the box stayed open after the mouse was free", 5000);
+                }
+            });
+            QTest::mouseClick(Apply(), Qt::LeftButton);
+            QVERIFY2(boxOpen, "APPLY waited for the mouse without a box");
+            QVERIFY2(shown.contains(QStringLiteral("otherprog (process %1)").arg(other.Pid())) ||
+                         !giveUp,
+                     qPrintable(shown));
+            if (giveUp) {
+                other.Release();
+                QCoreApplication::processEvents();
+                QCOMPARE(WritesSent(), std::size_t{0});
+                QVERIFY(Apply()->isEnabled());
+                QCOMPARE(BlockOf(appliedConfig), BlockOf(applied));
+            } else {
+                QCOMPARE(WritesSent(), std::size_t{1});
+                QVERIFY(!Apply()->isEnabled());
+            }
+            cleanup();
+        }
     }
 };
 

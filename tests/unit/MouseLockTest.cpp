@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <sys/file.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "LockHolder.h"
 #include "device/MouseLock.h"
 #include "platform/SingleInstance.h"
 #include "sim/VirtualClock.h"
@@ -40,45 +37,16 @@ protected:
         fs::remove_all(dir_);
     }
 
-    // Starts a process named `name` that takes the mouse's lock and keeps it
-    // until Release(); returns once it holds the lock.
     void HoldInChild(const char* name) {
-        const std::string file = dir_ / "brevin-mouse-dev-hidraw-test-mouse.lock";
-        int ready[2], done[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        ASSERT_EQ(::pipe(done), 0);
-        child_ = ::fork();
-        ASSERT_GE(child_, 0);
-        if (child_ == 0) {
-            ::close(ready[0]);
-            ::close(done[1]);
-            ::prctl(PR_SET_NAME, name);
-            const int fd = ::open(file.c_str(), O_RDWR | O_CREAT, 0600);
-            const char ok = (fd >= 0 && ::flock(fd, LOCK_EX) == 0) ? '1' : '0';
-            (void)!::write(ready[1], &ok, 1);
-            char end = 0;
-            (void)!::read(done[0], &end, 1);  // until the parent closes its end
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(done[0]);
-        done_ = done[1];
-        char ok = 0;
-        ASSERT_EQ(::read(ready[0], &ok, 1), 1) << "the holding process never reported";
-        ::close(ready[0]);
-        ASSERT_EQ(ok, '1') << "the holding process could not take the lock";
+        ASSERT_TRUE(holder_.Start(devicePath, name, 30)) << "the holding process could not take the lock";
+        child_ = holder_.Pid();
     }
-    void Release() {
-        if (child_ <= 0) return;
-        ::close(done_);
-        ::waitpid(child_, nullptr, 0);
-        child_ = 0;
-    }
+    void Release() { holder_.Release(); }
 
     fs::path dir_;
     std::string savedXdg_;
+    LockHolder holder_;
     pid_t child_ = 0;
-    int done_ = -1;
 };
 
 TEST_F(MouseLockTest, FreeLockIsTakenAtOnceAndNestedHoldsShareIt) {
