@@ -559,7 +559,7 @@ void CUpdaterDlg::OnApply() {
         return;
     }
     std::optional<MouseLockGuard> mouse;
-    if (!HoldMouse(mouse, QStringLiteral("APPLY"))) {
+    if (!HoldMouse(mouse, QCoreApplication::translate("Dialog", "APPLY"))) {
         applyInProgress = false;
         return;
     }
@@ -594,7 +594,7 @@ void CUpdaterDlg::OnFactoryReset() {
     UpdateAccessToolTips();
     if (!found) return;
     std::optional<MouseLockGuard> mouse;
-    if (!HoldMouse(mouse, QCoreApplication::translate("CUpdaterDlg", "Factory Reset"))) return;
+    if (!HoldMouse(mouse, QCoreApplication::translate("Dialog", "Factory Reset"))) return;
     ResetToFactoryDefaults();
     SetDefaultConfig(workingConfig);
     SetDefaultConfig(appliedConfig);

@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>Kein Zugriff auf die Maus: Dieser Benutzer darf %1 nicht öffnen.
 Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>Maus wird gelesen</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>Die Maus wird von %1 verwendet.
+%2 geht weiter, sobald es fertig ist; Abbrechen gibt es auf.</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>

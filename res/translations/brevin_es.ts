@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>Sin acceso al ratón: este usuario no puede abrir %1.
 Deje el puntero sobre la ventana para ver cómo darlo.</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>Lectura del ratón</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>otro programa</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>El ratón está en uso por %1.
+%2 continuará cuando haya terminado; Cancelar lo abandona.</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>

@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>Pas d’accès à la souris&#xa0;: cet utilisateur ne peut pas ouvrir %1.
 Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>Lecture de la souris</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un autre programme</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>La souris est utilisée par %1.
+%2 reprendra dès qu’il aura terminé ; Annuler y renonce.</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>

@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>Nessun accesso al mouse: questo utente non può aprire %1.
 Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>Lettura del mouse</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>un altro programma</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>Il mouse è in uso da parte di %1.
+%2 proseguirà appena avrà finito; Annulla vi rinuncia.</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>

@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>マウスにアクセスできません：このユーザーは %1 を開けません。
 許可する方法は、ウィンドウにポインターを置くと表示されます。</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>マウスの読み取り</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>別のプログラム</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>マウスは %1 が使用中です。
+終了すると%2を続けます。「キャンセル」で中止します。</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>

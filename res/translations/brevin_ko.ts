@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>마우스에 접근할 수 없음: 이 사용자는 %1을(를) 열 수 없습니다.
 허용 방법을 보려면 창 위에 포인터를 올려 두세요.</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>마우스 읽기</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>다른 프로그램</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>마우스를 %1에서 사용 중입니다.
+끝나면 %2을(를) 계속합니다. 취소하면 그만둡니다.</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>

@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>Brak dostępu do myszy: ten użytkownik nie może otworzyć %1.
 Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>Odczyt myszy</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>inny program</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>Mysz jest używana przez: %1.
+%2 będzie kontynuowane, gdy skończy; Anuluj rezygnuje.</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>

@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>Sem acesso ao mouse: este usuário não pode abrir %1.
 Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>Leitura do mouse</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>outro programa</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>O mouse está em uso por %1.
+%2 continuará quando ele terminar; Cancelar desiste.</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>

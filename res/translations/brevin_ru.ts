@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>Нет доступа к мыши: этот пользователь не может открыть %1.
 Наведите указатель на окно, чтобы узнать, как его дать.</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>Чтение мыши</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>другая программа</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>Мышь занята: %1.
+%2 продолжится, когда она закончит; «Отмена» отказывается от этого.</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>

@@ -62,6 +62,20 @@ Hold the pointer over the window for how to grant it.</source>
         <translation>无法访问鼠标：当前用户无权打开 %1。
 将指针悬停在窗口上可查看授权方法。</translation>
     </message>
+    <message>
+        <source>Reading the mouse</source>
+        <translation>读取鼠标</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>另一个程序</translation>
+    </message>
+    <message>
+        <source>The mouse is in use by %1.
+%2 goes on once it has finished; Cancel gives it up.</source>
+        <translation>鼠标正被 %1 使用。
+它结束后%2将继续；“取消”则放弃。</translation>
+    </message>
 </context>
 <context>
     <name>DemoControl</name>
