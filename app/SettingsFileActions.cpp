@@ -182,7 +182,8 @@ bool SettingsFileActions::LoadFile(const QString& path) {
     struct stat st {};
     settings_file::Parsed parsed;
     if (fd < 0) {
-        parsed.errors.push_back({std::string(), std::string("cannot open: ") + std::strerror(errno)});
+        parsed.errors.push_back(
+            {std::string(), std::string("cannot open: ") + std::strerror(errno)});
     } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         parsed.errors.push_back(
             {std::string(), S_ISDIR(st.st_mode) ? "is a directory, not a settings file"

@@ -1,5 +1,7 @@
 #include "app/WindowFit.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -41,12 +43,30 @@ WindowFit::~WindowFit() {
         application->removeEventFilter(this);
 }
 
+namespace {
+
+// The screen's available area in logical pixels, rounded toward the inside.
+// At a fractional scale Qt rounds the logical size to the nearest pixel,
+// which can be half a device pixel more than the screen has (976 pixels at
+// 1.5 are 650.67, shown as 651, 977 pixels again). Taken as the least number
+// of device pixels that Qt's size could stand for, divided down.
+QRect InsideOf(const QRect& available, qreal ratio) {
+    if (ratio <= 1.0) return available;
+    const auto inside = [ratio](int logical) {
+        const double fewest = std::ceil((logical - 0.5) * ratio - 1e-9);
+        return std::max(0, static_cast<int>(std::floor(fewest / ratio + 1e-9)));
+    };
+    return QRect(available.topLeft(), QSize(inside(available.width()), inside(available.height())));
+}
+
+}  // namespace
+
 void WindowFit::Refit() {
     QWindow* handle = window_->windowHandle();
     QScreen* screen = handle != nullptr ? handle->screen() : window_->screen();
     if (screen == nullptr) return;
     reported_ = handle != nullptr ? handle->frameMargins() : QMargins();
-    FitTo(screen->availableGeometry(), reported_);
+    FitTo(InsideOf(screen->availableGeometry(), screen->devicePixelRatio()), reported_);
 }
 
 void WindowFit::FitTo(const QRect& available, const QMargins& frame) {

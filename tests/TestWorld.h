@@ -18,7 +18,8 @@ inline void UseOwnRuntimeDirectory() {
     struct Own {
         std::string dir;
         Own() {
-            std::string name = (std::filesystem::temp_directory_path() / "brevin-test-XXXXXX").string();
+            std::string name =
+                (std::filesystem::temp_directory_path() / "brevin-test-XXXXXX").string();
             if (::mkdtemp(name.data()) == nullptr) return;
             dir = name;
             ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);

@@ -274,7 +274,8 @@ private slots:
         bound.join();
         if (!freed) ::close(writer);
         QVERIFY2(!freed, "Load waited in a read of the FIFO until the test closed its writer");
-        QVERIFY2(fifoMessage.contains(QLatin1String("not a regular file")), qPrintable(fifoMessage));
+        QVERIFY2(fifoMessage.contains(QLatin1String("not a regular file")),
+                 qPrintable(fifoMessage));
         const QString dirMessage = LoadBad(dir_.path());
         QVERIFY2(dirMessage.contains(QLatin1String("is a directory")), qPrintable(dirMessage));
         QVERIFY(!Apply()->isEnabled());

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <QSpontaneKeyEvent>
 #include <array>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -133,20 +134,32 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("scrolls");
         QTest::addColumn<bool>("narrow");
-        QTest::newRow("1080p at 150 %") << QStringLiteral("1280x650") << true << false;
-        QTest::newRow("1366x768") << QStringLiteral("1366x700") << true << false;
-        QTest::newRow("1440p at 200 %") << QStringLiteral("1280x659") << true << false;
-        QTest::newRow("1080p at 125 %") << QStringLiteral("1536x790") << false << false;
-        QTest::newRow("1280x1024") << QStringLiteral("1280x1024") << false << false;
-        QTest::newRow("1920x1080") << QStringLiteral("1920x1048") << false << false;
+        QTest::addColumn<QSize>("devicePixels");  // the screen's available size
+        QTest::newRow("1080p at 150 %") << QStringLiteral("1280x650") << true << false
+            << QSize(1920, 975);
+        QTest::newRow("1366x768") << QStringLiteral("1366x700") << true << false
+            << QSize(1366, 700);
+        QTest::newRow("1440p at 200 %") << QStringLiteral("1280x659") << true << false
+            << QSize(2560, 1318);
+        QTest::newRow("1080p at 125 %") << QStringLiteral("1536x790") << false << false
+            << QSize(1536, 790);
+        QTest::newRow("1280x1024") << QStringLiteral("1280x1024") << false << false
+            << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QStringLiteral("1920x1048") << false << false
+            << QSize(1920, 1048);
         // Narrower than the window too: the pages scroll both ways.
-        QTest::newRow("1440x1200 at 200 %") << QStringLiteral("720x560") << true << true;
+        QTest::newRow("1440x1200 at 200 %") << QStringLiteral("720x560") << true << true
+            << QSize(1440, 1120);
+        // 976 device pixels at 1.5 are 650.67 logical ones, which Qt gives as 651.
+        QTest::newRow("1920x976 at 150 %") << QStringLiteral("1280x651") << true << false
+            << QSize(1920, 976);
     }
 
     void fitsTheScreen() {
         QFETCH(QString, screen);
         QFETCH(bool, scrolls);
         QFETCH(bool, narrow);
+        QFETCH(QSize, devicePixels);
         StartShown();
         const QSize full = dlg->size();
         const auto fullPlaces = Places();
@@ -160,6 +173,16 @@ private slots:
         QVERIFY2(target->availableGeometry().contains(outer),
                  qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(outer.x()).arg(outer.y())
                                 .arg(outer.width()).arg(outer.height())));
+        // In device pixels too: Qt rounds the screen's logical size.
+        const qreal ratio = target->devicePixelRatio();
+        QVERIFY2(qRound(outer.height() * ratio) <= devicePixels.height() &&
+                     qRound(outer.width() * ratio) <= devicePixels.width(),
+                 qPrintable(QStringLiteral(
+                                "frame %1x%2 at %3 is %4x%5 device pixels, the screen %6x%7")
+                                .arg(outer.width()).arg(outer.height()).arg(ratio)
+                                .arg(qRound(outer.width() * ratio))
+                                .arg(qRound(outer.height() * ratio))
+                                .arg(devicePixels.width()).arg(devicePixels.height())));
         QCOMPARE(dlg->height() < full.height(), scrolls);
         QCOMPARE(dlg->width() < full.width(), narrow);
         if (!scrolls) QVERIFY(SamePlaces(fullPlaces));

@@ -38,7 +38,8 @@ protected:
     }
 
     void HoldInChild(const char* name) {
-        ASSERT_TRUE(holder_.Start(devicePath, name, 30)) << "the holding process could not take the lock";
+        ASSERT_TRUE(holder_.Start(devicePath, name, 30))
+            << "the holding process could not take the lock";
         child_ = holder_.Pid();
     }
     void Release() { holder_.Release(); }
