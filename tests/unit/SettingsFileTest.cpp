@@ -103,8 +103,11 @@ TEST(SettingsFile, ValuesTheWindowWouldNormaliseAreNormalisedTheSameWay) {
         std::function<bool(const MouseConfig&)> holds;
     };
     const Case cases[] = {
+        // The defaults' axes are linked: one axis sets both.
         {"\"cpi.stage1.x\": 425", "425 becomes 450",
-         [](const MouseConfig& c) { return c.cpiStages[0].x == 450 && c.cpiStages[0].xySeparate; }},
+         [](const MouseConfig& c) {
+             return c.cpiStages[0].x == 450 && c.cpiStages[0].y == 450 && !c.cpiStages[0].xySeparate;
+         }},
         {"\"cpi.stage2.y\": 824", "824 becomes 800",
          [](const MouseConfig& c) { return c.cpiStages[1].y == 800 && !c.cpiStages[1].xySeparate; }},
         {"\"button.middle\": \"fixed-cpi:1025x74\"", "becomes fixed-cpi:1050x50",
@@ -156,7 +159,7 @@ TEST(SettingsFile, AFileWithSomeSettingsChangesOnlyThose) {
     ASSERT_TRUE(a.errors.empty());
     MouseConfig expected = base;
     expected.pollingRate = 8;
-    expected.cpiStages[2] = {1, 30000, 1600};
+    expected.cpiStages[2] = {0, 30000, 30000};  // linked axes: X sets Y too
     EXPECT_EQ(BlockOf(a.config), BlockOf(expected));
 }
 
