@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "Bounded.h"
 #include "ProcessCounts.h"
 #include "TestWorld.h"
 #include "WindowFixture.h"
@@ -120,6 +121,7 @@ private:
     }
     // The user's choice of a polling rate, as the page records it: the combo
     // shows it (APPLY collects from there) and workingConfig holds it.
+    std::unique_ptr<Bound> testBound_;
     void Edit(std::uint8_t pollingRate) {
         dlg->AdvancedPage().SelectPollingRate(pollingRate);
         workingConfig.pollingRate = pollingRate;
@@ -128,13 +130,17 @@ private:
 
 private slots:
     void init() {
+        // A catch-all for the waits no single bound covers.
+        testBound_ = std::make_unique<Bound>(
+            std::string("the test function ") + QTest::currentTestFunction(), 60);
         ResetTestWorld();
         sim::RefuseDeviceMonitors(false);
         mouse = nullptr;
     }
     void cleanup() {
-        dlg.reset();
+        Close();
         QCOMPARE(mainDialog, nullptr);
+        testBound_.reset();
     }
 
     void unplugEmptiesTheLabelAndDisablesTheGroup() {
@@ -443,12 +449,12 @@ private slots:
             const auto handedOver = [&] {
                 return !sim::CallsOf(Op::Read).empty() && mouse->ReadersInside() == 1;
             };
-            for (int spin = 0; spin < 2000 && !handedOver(); ++spin)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            QVERIFY(handedOver());
+            QVERIFY2(WaitFor(handedOver),
+                     "the listener's hand-over of the notice, then its next read, never came");
             QCOMPARE(workingConfig.pollingRate, before);
             QCOMPARE(PollingRate()->currentIndex(), shownBefore);
-            QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("2000Hz"));
+            QTRY_VERIFY2(PollingRate()->currentText() == QStringLiteral("2000Hz"),
+                     "the notice's delivery to the UI thread, showing 2000Hz");
             QCOMPARE(workingConfig.pollingRate, std::uint8_t{4});
             QCOMPARE(appliedConfig.pollingRate, std::uint8_t{4});
             QCOMPARE(Apply()->isEnabled(), applyEnabled);
@@ -498,7 +504,8 @@ private slots:
         PlugNew();
         QCOMPARE(CallsOn(Op::Open, mouse->PathOf(Collection::Notice)), std::size_t{1});
         mouse->SendNotice(6, 2);
-        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("4000Hz"));
+        QTRY_VERIFY2(PollingRate()->currentText() == QStringLiteral("4000Hz"),
+                 "the notice's delivery to the UI thread, showing 4000Hz");
         QCOMPARE(appliedConfig.pollingRate, std::uint8_t{2});
     }
 
@@ -509,7 +516,8 @@ private slots:
         QCOMPARE(CallsOn(Op::Open, notice), std::size_t{3});
         QCOMPARE(CallsOn(Op::Close, notice), std::size_t{3});  // the start-up handle too
         mouse->SendNotice(6, 8);
-        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("1000Hz"));
+        QTRY_VERIFY2(PollingRate()->currentText() == QStringLiteral("1000Hz"),
+                 "the notice's delivery to the UI thread, showing 1000Hz");
         // A second reader, if there were one, would stop the run (the virtual
         // mouse allows one reader of the notice collection at a time).
         std::size_t delivered = 0;
@@ -541,7 +549,8 @@ private slots:
         QVERIFY(rate != nullptr);
         rate->setCurrentIndex(rate->findText(QStringLiteral("4000Hz")));
         QTest::mouseClick(button("Send notice"), Qt::LeftButton);
-        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("4000Hz"));
+        QTRY_VERIFY2(PollingRate()->currentText() == QStringLiteral("4000Hz"),
+                 "the notice's delivery to the UI thread, showing 4000Hz");
         QCOMPARE(appliedConfig.pollingRate, std::uint8_t{2});
     }
 
@@ -562,14 +571,12 @@ private slots:
         for (std::uint8_t value : {std::uint8_t{4}, std::uint8_t{2}}) {
             const std::size_t before = readsOfNotices();
             mouse->SendNotice(6, value);
-            for (int spin = 0; spin < 2000 && readsOfNotices() == before; ++spin)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            const bool readOn = readsOfNotices() > before;
+            const bool readOn = WaitFor([&] { return readsOfNotices() > before; });
             if (!readOn) QCoreApplication::processEvents();  // frees it, so cleanup can close
             QVERIFY2(readOn, "the listener's hand-over waits for the UI thread");
         }
         const std::uint8_t before = workingConfig.pollingRate;
-        dlg.reset();
+        Close();
         QCOMPARE(test::UnnamedThreadCount(), threads);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(workingConfig.pollingRate, before);
@@ -585,7 +592,8 @@ private slots:
         QVERIFY(glass->isChecked());
         QVERIFY(!PollingRate()->isEnabled());
         mouse->SendNotice(6, 2);
-        QTRY_COMPARE(PollingRate()->currentText(), QStringLiteral("4000Hz"));
+        QTRY_VERIFY2(PollingRate()->currentText() == QStringLiteral("4000Hz"),
+                 "the notice's delivery to the UI thread, showing 4000Hz");
         QVERIFY(glass->isChecked());
         QVERIFY(!PollingRate()->isEnabled());
         QCOMPARE(workingConfig.pollingRate, std::uint8_t{2});

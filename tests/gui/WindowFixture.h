@@ -14,6 +14,7 @@
 #include "platform/DialogBuilder.h"
 #include "sim/VirtualClock.h"
 #include "sim/VirtualMouse.h"
+#include "Bounded.h"
 #include "TestWorld.h"
 
 struct WindowFixture {
@@ -31,7 +32,7 @@ struct WindowFixture {
         StartWith(std::move(scenario), attached, false, 0);
     }
     void StartWith(sim::Scenario scenario, bool attached, bool shown, int tab) {
-        dlg.reset();
+        Close();
         ResetTestWorld();
         mouse = attached ? &sim::World::AddMouse(std::move(scenario)) : nullptr;
         dlg = std::make_unique<CUpdaterDlg>();
@@ -44,5 +45,9 @@ struct WindowFixture {
         platform::Control<QTabBar>(dlg.get(), res::main_window::kTabControl)->setCurrentIndex(tab);
         sim::World::ClearCalls();
         sim::VirtualClock::Reset();
+    }
+    // Closes the window, which joins its listener: bounded.
+    void Close() {
+        Within("the listener's stop as the window closed", 5, [this] { dlg.reset(); });
     }
 };
