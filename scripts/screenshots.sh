@@ -51,8 +51,7 @@ xdotool windowmove "$window" 0 0
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
 names=(basic advanced buttons)
-# Focus starts on "Factory Reset"; Tab reaches the tab bar, Right moves along it.
-xdotool key --window "$window" Tab
+# The first focus is the tab bar; Right moves along it.
 for i in 0 1 2; do
   [ "$i" -gt 0 ] && xdotool key --window "$window" Right
   sleep 0.5
@@ -193,9 +192,10 @@ sleep 1
 xprop -root -f _NET_WORKAREA 32cccc -set _NET_WORKAREA "0, 48, 1920, 975"
 sleep 1
 import -window root "$out/fit-1280x650-top.png"
-# Tab down the Basic page: the pages scroll to each control the focus reaches.
+# Tab down the Basic page from the tab bar, the first focus: the pages scroll
+# to each control the focus reaches.
 xdotool windowfocus "$window" 2>/dev/null || true
-xdotool key --window "$window" --delay 60 $(printf 'Tab %.0s' $(seq 22))
+xdotool key --window "$window" --delay 60 $(printf 'Tab %.0s' $(seq 21))
 sleep 0.5
 import -window root "$out/fit-1280x650-scrolled.png"
 ls -1 "$out"/fit-1280x650-*.png
