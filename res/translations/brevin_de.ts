@@ -210,11 +210,11 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation>WEITER</translation>
+        <translation>NÄCHSTER TITEL</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation>ZURÜCK (TITEL)</translation>
+        <translation>VORHERIGER TITEL</translation>
     </message>
     <message>
         <source>MUTE</source>
@@ -302,7 +302,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Werkseinstellungen</translation>
     </message>
     <message>
         <source>APPLY</source>

@@ -210,11 +210,11 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation>SIGUIENTE</translation>
+        <translation>PISTA SIGUIENTE</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation>ANTERIOR</translation>
+        <translation>PISTA ANTERIOR</translation>
     </message>
     <message>
         <source>MUTE</source>
@@ -302,7 +302,7 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Valores de fábrica</translation>
     </message>
     <message>
         <source>APPLY</source>

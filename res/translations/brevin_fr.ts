@@ -262,11 +262,11 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Forward Button</source>
-        <translation>Bouton suivant</translation>
+        <translation>Bouton avant</translation>
     </message>
     <message>
         <source>Back Button</source>
-        <translation>Bouton précédent</translation>
+        <translation>Bouton arrière</translation>
     </message>
     <message>
         <source>Wheel Up</source>
@@ -302,7 +302,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Réglages d’usine</translation>
     </message>
     <message>
         <source>APPLY</source>
@@ -494,19 +494,19 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter value</source>
-        <translation>Filtre multiclic bouton suivant, valeur</translation>
+        <translation>Filtre multiclic bouton avant, valeur</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
-        <translation>Filtre multiclic bouton suivant</translation>
+        <translation>Filtre multiclic bouton avant</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter value</source>
-        <translation>Filtre multiclic bouton précédent, valeur</translation>
+        <translation>Filtre multiclic bouton arrière, valeur</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
-        <translation>Filtre multiclic bouton précédent</translation>
+        <translation>Filtre multiclic bouton arrière</translation>
     </message>
     <message>
         <source>SPDT:</source>
@@ -840,7 +840,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Load settings from a file; APPLY writes them to the mouse</source>
-        <translation>Charger des réglages depuis un fichier ; APPLIQUER les écrit dans la souris</translation>
+        <translation>Charger des réglages depuis un fichier ; APPLIQUER les écrit dans la souris</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -853,12 +853,12 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
-        <translation>Impossible d’enregistrer les réglages dans %1 :
+        <translation>Impossible d’enregistrer les réglages dans %1 :
 %2</translation>
     </message>
     <message>
         <source>%1 was not loaded; nothing changed.%2</source>
-        <translation>%1 n’a pas été chargé ; rien n’a changé.%2</translation>
+        <translation>%1 n’a pas été chargé ; rien n’a changé.%2</translation>
     </message>
 </context>
 </TS>

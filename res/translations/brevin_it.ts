@@ -135,7 +135,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Polling rate notice</source>
-        <translation>Avviso di frequenza di polling</translation>
+        <translation>Avviso di polling rate</translation>
     </message>
     <message>
         <source>Send notice</source>
@@ -143,7 +143,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Polling rate:</source>
-        <translation>Frequenza di polling:</translation>
+        <translation>Polling rate:</translation>
     </message>
     <message>
         <source>Stored block (bytes 0-111):</source>
@@ -210,11 +210,11 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation>SUCCESSIVO</translation>
+        <translation>BRANO SUCCESSIVO</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation>PRECEDENTE</translation>
+        <translation>BRANO PRECEDENTE</translation>
     </message>
     <message>
         <source>MUTE</source>
@@ -302,7 +302,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Ripristino</translation>
+        <translation>Ripristino di fabbrica</translation>
     </message>
     <message>
         <source>APPLY</source>
@@ -526,7 +526,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation>Vetro</translation>
+        <translation>Modalità vetro</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>

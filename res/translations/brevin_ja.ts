@@ -378,7 +378,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>LOD:</source>
-        <translation>LOD:</translation>
+        <translation>LOD：</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
@@ -470,47 +470,47 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Left Button Multiclick Filter value</source>
-        <translation>左ボタン連打フィルターの値</translation>
+        <translation>左ボタンチャタリング防止の値</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
-        <translation>左ボタン連打フィルター</translation>
+        <translation>左ボタンチャタリング防止</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter value</source>
-        <translation>右ボタン連打フィルターの値</translation>
+        <translation>右ボタンチャタリング防止の値</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
-        <translation>右ボタン連打フィルター</translation>
+        <translation>右ボタンチャタリング防止</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter value</source>
-        <translation>中ボタン連打フィルターの値</translation>
+        <translation>中ボタンチャタリング防止の値</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
-        <translation>中ボタン連打フィルター</translation>
+        <translation>中ボタンチャタリング防止</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter value</source>
-        <translation>進むボタン連打フィルターの値</translation>
+        <translation>進むボタンチャタリング防止の値</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
-        <translation>進むボタン連打フィルター</translation>
+        <translation>進むボタンチャタリング防止</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter value</source>
-        <translation>戻るボタン連打フィルターの値</translation>
+        <translation>戻るボタンチャタリング防止の値</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
-        <translation>戻るボタン連打フィルター</translation>
+        <translation>戻るボタンチャタリング防止</translation>
     </message>
     <message>
         <source>SPDT:</source>
-        <translation>SPDT:</translation>
+        <translation>SPDT：</translation>
     </message>
     <message>
         <source>Left Button SPDT</source>

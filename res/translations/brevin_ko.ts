@@ -450,7 +450,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>OFF</source>
-        <translation>끄기</translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Zelo Speed Mode</source>

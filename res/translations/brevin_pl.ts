@@ -135,7 +135,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Polling rate notice</source>
-        <translation>Powiadomienie o częstotliwości odpytywania</translation>
+        <translation>Powiadomienie: polling rate</translation>
     </message>
     <message>
         <source>Send notice</source>
@@ -143,7 +143,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Polling rate:</source>
-        <translation>Częstotliwość odpytywania:</translation>
+        <translation>Polling rate:</translation>
     </message>
     <message>
         <source>Stored block (bytes 0-111):</source>
@@ -210,11 +210,11 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>NEXT</source>
-        <translation>NASTĘPNY</translation>
+        <translation>NASTĘPNY UTWÓR</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation>POPRZEDNI</translation>
+        <translation>POPRZEDNI UTWÓR</translation>
     </message>
     <message>
         <source>MUTE</source>
@@ -302,7 +302,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Resetuj</translation>
+        <translation>Reset fabryczny</translation>
     </message>
     <message>
         <source>APPLY</source>

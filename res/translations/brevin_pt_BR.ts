@@ -210,11 +210,11 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation>PRÓXIMA</translation>
+        <translation>PRÓXIMA FAIXA</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation>ANTERIOR</translation>
+        <translation>FAIXA ANTERIOR</translation>
     </message>
     <message>
         <source>MUTE</source>
@@ -302,7 +302,7 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Restaurar</translation>
+        <translation>Padrões de fábrica</translation>
     </message>
     <message>
         <source>APPLY</source>

@@ -210,11 +210,11 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>NEXT</source>
-        <translation>СЛЕДУЮЩИЙ</translation>
+        <translation>СЛЕДУЮЩИЙ ТРЕК</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation>ПРЕДЫДУЩИЙ</translation>
+        <translation>ПРЕДЫДУЩИЙ ТРЕК</translation>
     </message>
     <message>
         <source>MUTE</source>
@@ -302,7 +302,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Сброс</translation>
+        <translation>Заводские настройки</translation>
     </message>
     <message>
         <source>APPLY</source>
@@ -526,7 +526,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation>Стекло</translation>
+        <translation>Режим стекла</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>

@@ -378,7 +378,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>LOD:</source>
-        <translation>LOD:</translation>
+        <translation>LOD：</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
@@ -510,7 +510,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>SPDT:</source>
-        <translation>SPDT:</translation>
+        <translation>SPDT：</translation>
     </message>
     <message>
         <source>Left Button SPDT</source>
