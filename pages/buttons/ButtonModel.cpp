@@ -265,25 +265,22 @@ std::uint8_t OwnModifierBit(std::uint16_t key) {
     }
 }
 
-// The prefix of a keyboard label: the first rule that applies decides, and a
-// key that is the very modifier of that rule takes no prefix.
-std::string_view KeyboardPrefix(std::uint8_t bits, std::uint16_t key) {
-    struct Rule {
-        std::uint8_t bit;
-        std::uint16_t leftKey, rightKey;
-        std::string_view prefix;
-    };
-    static constexpr std::array<Rule, 4> kRules = {{
-        {kModShift, 0xA0, 0xA1, QT_TRANSLATE_NOOP("Keys", "Shift+")},
-        {kModCtrl, 0xA2, 0xA3, QT_TRANSLATE_NOOP("Keys", "Ctrl+")},
-        {kModWin, 0x5B, 0x5C, QT_TRANSLATE_NOOP("Keys", "Win+")},
-        {kModAlt, 0xA4, 0xA5, QT_TRANSLATE_NOOP("Keys", "Alt+")},
-    }};
-    for (const Rule& r : kRules) {
-        if (bits & r.bit) return (key == r.leftKey || key == r.rightKey) ? "" : r.prefix;
-    }
-    return "";
-}
+// The modifiers of a key combination in the order the desktop writes them
+// (Qt's own order: Ctrl, Alt, Shift, then the logo key).
+struct Modifier {
+    std::uint8_t bit;
+    std::string_view prefix;
+};
+constexpr std::array<Modifier, 4> kModifierOrder = {{
+    //: Prefix of a key combination, as the desktop writes it (Ctrl+A)
+    {kModCtrl, QT_TRANSLATE_NOOP("Keys", "Ctrl+")},
+    //: Prefix of a key combination, as the desktop writes it (Alt+A)
+    {kModAlt, QT_TRANSLATE_NOOP("Keys", "Alt+")},
+    //: Prefix of a key combination, as the desktop writes it (Shift+A)
+    {kModShift, QT_TRANSLATE_NOOP("Keys", "Shift+")},
+    //: Prefix of a key combination with the Windows logo key (Win+A)
+    {kModWin, QT_TRANSLATE_NOOP("Keys", "Win+")},
+}};
 
 }  // namespace
 
@@ -346,6 +343,16 @@ std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf,
     return number;
 }
 
+std::string KeyCombinationText(std::uint8_t modifierBits, std::uint16_t usage,
+                               const KeyLabeller& labelOf, const TextTranslator& translate) {
+    // A modifier key carries its own bit; its name already says it.
+    const std::uint8_t own = OwnModifierBit(UsageToKey(usage));
+    std::string text;
+    for (const Modifier& m : kModifierOrder)
+        if ((modifierBits & m.bit) && m.bit != own) text += Translated(m.prefix, translate);
+    return text + ShownKeyName(usage, labelOf, translate);
+}
+
 std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf,
                                        const TextTranslator& translate) {
     const auto named = [&translate](
@@ -362,11 +369,8 @@ std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabell
                      entry.actionCode);
     case kWheelStep:
         return named({{1, "SCROLL UP"}, {255, "SCROLL DOWN"}}, entry.actionCode);
-    case kKeyboardKey: {
-        const std::uint16_t key = UsageToKey(entry.actionParam1);
-        return Translated(KeyboardPrefix(entry.actionCode, key), translate) +
-               ShownKeyName(entry.actionParam1, labelOf, translate);
-    }
+    case kKeyboardKey:
+        return KeyCombinationText(entry.actionCode, entry.actionParam1, labelOf, translate);
     case kCpiLoop:
         return named({{0xF1, "CPI LOOP"}}, entry.actionCode);
     case kFixedCpi:

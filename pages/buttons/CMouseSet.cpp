@@ -239,7 +239,7 @@ void CMouseSet::RenameKeyRows() {
     for (const Row& row : kRows) {
         const int entry = (row.entry == 1 && leftHanded_->isChecked()) ? 0 : row.entry;
         const ButtonEntry& e = workingConfig.buttons[std::size_t(entry)];
-        if (IsKeyboardKey(e)) SetRowText(entry, Text(ActionLabel(e, labelOf).value_or("")));
+        if (IsKeyboardKey(e)) SetRowText(entry, Text(ActionLabel(e, labelOf, ShownName).value_or("")));
     }
 }
 

@@ -793,23 +793,23 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Shift+</source>
+        <extracomment>Prefix of a key combination, as the desktop writes it (Shift+A)</extracomment>
         <translation>Maj+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
+        <extracomment>Prefix of a key combination, as the desktop writes it (Ctrl+A)</extracomment>
         <translation>Ctrl+</translation>
     </message>
     <message>
         <source>Win+</source>
+        <extracomment>Prefix of a key combination with the Windows logo key (Win+A)</extracomment>
         <translation>Win+</translation>
     </message>
     <message>
         <source>Alt+</source>
+        <extracomment>Prefix of a key combination, as the desktop writes it (Alt+A)</extracomment>
         <translation>Alt+</translation>
-    </message>
-    <message>
-        <source>CTRL+</source>
-        <translation>CTRL+</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -840,7 +840,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     </message>
     <message>
         <source>Load settings from a file; APPLY writes them to the mouse</source>
-        <translation>Charger des réglages depuis un fichier ; APPLIQUER les écrit dans la souris</translation>
+        <translation>Charger des réglages depuis un fichier&#xa0;; APPLIQUER les écrit dans la souris</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -853,12 +853,12 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
-        <translation>Impossible d’enregistrer les réglages dans %1 :
+        <translation>Impossible d’enregistrer les réglages dans %1&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>%1 was not loaded; nothing changed.%2</source>
-        <translation>%1 n’a pas été chargé ; rien n’a changé.%2</translation>
+        <translation>%1 n’a pas été chargé&#xa0;; rien n’a changé.%2</translation>
     </message>
 </context>
 </TS>

@@ -793,23 +793,23 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Shift+</source>
+        <extracomment>Prefix of a key combination, as the desktop writes it (Shift+A)</extracomment>
         <translation>Shift+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
+        <extracomment>Prefix of a key combination, as the desktop writes it (Ctrl+A)</extracomment>
         <translation>Ctrl+</translation>
     </message>
     <message>
         <source>Win+</source>
+        <extracomment>Prefix of a key combination with the Windows logo key (Win+A)</extracomment>
         <translation>Win+</translation>
     </message>
     <message>
         <source>Alt+</source>
+        <extracomment>Prefix of a key combination, as the desktop writes it (Alt+A)</extracomment>
         <translation>Alt+</translation>
-    </message>
-    <message>
-        <source>CTRL+</source>
-        <translation>CTRL+</translation>
     </message>
     <message>
         <source>Mute</source>
