@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -236,7 +237,9 @@ QComboBox* MakeCombo(QWidget* host, const res::ControlTemplate& c, bool editable
     QComboBox* combo = editable ? new DropDownCombo(host) : new QComboBox(host);
     // Typed text is no selection, never a new entry.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (std::string_view item : c.items) combo->addItem(TemplateText(item));
+    // The entry's template text stays as its data, what the pages look up.
+    for (std::string_view item : c.items)
+        combo->addItem(ItemText(item), QString::fromUtf8(item.data(), qsizetype(item.size())));
     return combo;
 }
 
@@ -404,6 +407,32 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
 QString TemplateText(std::string_view text) {
     if (text.empty()) return {};
     return QCoreApplication::translate("Dialog", std::string(text).c_str());
+}
+
+QString ItemText(std::string_view item) {
+    struct Unit {
+        std::string_view suffix;
+        const char* pattern;
+    };
+    static constexpr Unit kUnits[] = {
+        //: A length in millimetres (lift-off distance); %1 is the figure. Write
+        //: the unit as your language does, e.g. with a no-break space before it.
+        {"mm", QT_TRANSLATE_NOOP("Dialog", "%1mm")},
+        //: A rate in hertz (polling rate); %1 is the figure. Write the unit as
+        //: your language does, e.g. with a no-break space before it.
+        {"Hz", QT_TRANSLATE_NOOP("Dialog", "%1Hz")},
+    };
+    for (const Unit& u : kUnits) {
+        if (item.size() <= u.suffix.size() || !item.ends_with(u.suffix)) continue;
+        const std::string_view figure = item.substr(0, item.size() - u.suffix.size());
+        if (figure.find_first_not_of("0123456789.") != std::string_view::npos) continue;
+        const QString language = TranslationLanguage();
+        const QLocale reader = language.isEmpty() ? QLocale::c() : QLocale(language);
+        QString number = QString::fromLatin1(figure.data(), qsizetype(figure.size()));
+        number.replace(QLatin1Char('.'), reader.decimalPoint());
+        return QCoreApplication::translate("Dialog", u.pattern).arg(number);
+    }
+    return TemplateText(item);
 }
 
 void SetTranslationLanguage(const QString& language) {

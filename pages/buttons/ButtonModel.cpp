@@ -313,9 +313,20 @@ void StoreAction(ButtonEntry& entry, const ButtonAction& action) {
     entry.actionParam2 = action.actionParam2;
 }
 
-std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y) {
-    if (x == y) return "CPI: " + std::to_string(x);
-    return "X: " + std::to_string(x) + ", Y: " + std::to_string(y);
+std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y, const TextTranslator& translate) {
+    // Whole numbers without grouping read alike in every language the tool speaks.
+    const auto fill = [](std::string pattern, std::string_view marker, std::uint32_t value) {
+        if (const std::size_t at = pattern.find(marker); at != std::string::npos)
+            pattern.replace(at, marker.size(), std::to_string(value));
+        return pattern;
+    };
+    if (x == y) {
+        //: A button's action: a fixed CPI, the same on both axes; %1 is the CPI value
+        return fill(Translated(QT_TRANSLATE_NOOP("Dialog", "CPI: %1"), translate), "%1", x);
+    }
+    //: A button's action: a fixed CPI, %1 on the X axis and %2 on the Y axis
+    return fill(fill(Translated(QT_TRANSLATE_NOOP("Dialog", "X: %1, Y: %2"), translate), "%1", x),
+                "%2", y);
 }
 
 std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf,
@@ -374,7 +385,7 @@ std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabell
     case kCpiLoop:
         return named({{0xF1, "CPI LOOP"}}, entry.actionCode);
     case kFixedCpi:
-        return FixedCpiLabel(entry.actionParam1, entry.actionParam2);
+        return FixedCpiLabel(entry.actionParam1, entry.actionParam2, translate);
     case kAppLaunch:
         return named({{0x96, "BROWSER"}, {0x94, "EXPLORER"}}, entry.actionCode);
     case kMediaKey:

@@ -101,8 +101,9 @@ std::string KeyCombinationText(std::uint8_t modifierBits, std::uint16_t usage,
 std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf = {},
                                        const TextTranslator& translate = {});
 
-// "CPI: 800" when x equals y, else "X: 800, Y: 1600".
-std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y);
+// "CPI: 800" when x equals y, else "X: 800, Y: 1600"; the patterns go
+// through `translate`.
+std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y, const TextTranslator& translate = {});
 
 // Display name of a virtual-key code; empty for a code without a name.
 std::string_view KeyName(std::uint16_t key);

@@ -172,7 +172,7 @@ void CMouseSet::ApplyChoiceTo(int entryIndex, int commandId) {
         const platform::NestedUi open;
         CFixedCPI dlg(this);
         if (dlg.exec() == QDialog::Accepted && !platform::TerminationRequested()) {
-            SetRowText(entryIndex, Text(FixedCpiLabel(fixedCpiX, fixedCpiY)));
+            SetRowText(entryIndex, Text(FixedCpiLabel(fixedCpiX, fixedCpiY, ShownName)));
             StoreAction(entry, EncodeFixedCpi(fixedCpiX, fixedCpiY));
         }
     }

@@ -572,6 +572,26 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
         <source>ALT</source>
         <translation>ALT</translation>
     </message>
+    <message>
+        <source>CPI: %1</source>
+        <extracomment>A button&apos;s action: a fixed CPI, the same on both axes; %1 is the CPI value</extracomment>
+        <translation>CPI&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>X: %1, Y: %2</source>
+        <extracomment>A button&apos;s action: a fixed CPI, %1 on the X axis and %2 on the Y axis</extracomment>
+        <translation>X&#xa0;: %1, Y&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1mm</source>
+        <extracomment>A length in millimetres (lift-off distance); %1 is the figure. Write the unit as your language does, e.g. with a no-break space before it.</extracomment>
+        <translation>%1&#xa0;mm</translation>
+    </message>
+    <message>
+        <source>%1Hz</source>
+        <extracomment>A rate in hertz (polling rate); %1 is the figure. Write the unit as your language does, e.g. with a no-break space before it.</extracomment>
+        <translation>%1&#xa0;Hz</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cerrno>
 
+#include "platform/DialogBuilder.h"
 #include "sim/VirtualMouse.h"
 
 namespace {
@@ -105,10 +106,10 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     pollingRate_ = new QComboBox(this);
     pollingRate_->setAccessibleName(
         QCoreApplication::translate("DemoControl", "Polling rate notice"));
-    pollingRate_->addItem(QStringLiteral("1000Hz"), 8);
-    pollingRate_->addItem(QStringLiteral("2000Hz"), 4);
-    pollingRate_->addItem(QStringLiteral("4000Hz"), 2);
-    pollingRate_->addItem(QStringLiteral("8000Hz"), 1);
+    pollingRate_->addItem(platform::ItemText("1000Hz"), 8);
+    pollingRate_->addItem(platform::ItemText("2000Hz"), 4);
+    pollingRate_->addItem(platform::ItemText("4000Hz"), 2);
+    pollingRate_->addItem(platform::ItemText("8000Hz"), 1);
     auto* notice = Button(QCoreApplication::translate("DemoControl", "Send notice"), this);
     connect(notice, &QPushButton::clicked, this, [this] {
         mouse_.SendNotice(6, static_cast<std::uint8_t>(pollingRate_->currentData().toInt()));
