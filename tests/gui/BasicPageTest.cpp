@@ -24,7 +24,7 @@
 #include "app/CUpdaterDlg.h"
 #include "app/Translations.h"
 #include "pages/advanced/CSupportDlg.h"
-#include "pages/buttons/ButtonModel.h"
+#include "rules/ButtonModel.h"
 #include "pages/buttons/ShownNames.h"
 #include "config/MouseConfig.h"
 #include "pages/basic/CDhsStatic.h"
