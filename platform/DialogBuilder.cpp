@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLocale>
+#include <QtMath>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -42,6 +43,9 @@ std::string translationLanguage;
 constexpr int kLineUnits = 8;
 
 constexpr char16_t kFullWidthColon = 0xFF1A;
+
+// How much larger than the template's size East Asian dialog text is set.
+constexpr int kEastAsianExtraPoints = 1;
 
 // A label whose text holds the full-width colon ("CPI Levels："), which Latin
 // fonts lack. The dialog font merges no fonts, and a label font that merged
@@ -335,7 +339,10 @@ DialogBaseUnits BaseUnitsFor(const QFont& font) {
     const QFontMetrics metrics(font);
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    return BaseUnitsFromMetrics(letters, metrics.height());
+    // A line takes the font's whole height, fraction included: East Asian
+    // faces lay out a line a pixel taller than the rounded height says.
+    const int height = qCeil(QFontMetricsF(font).height());
+    return BaseUnitsFromMetrics(letters, std::max(metrics.height(), height));
 }
 
 QFont DialogFont(const res::DialogTemplate& dialog) {
@@ -358,10 +365,15 @@ QFont DialogFont(const res::DialogTemplate& dialog) {
     // good part of the window's first paint; shaping would only kern, and
     // dialog text is not kerned.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
-    // Chinese, Japanese and Korean take their own face and are shaped.
+    // Chinese, Japanese and Korean take their own face and are shaped, one
+    // point larger: the system's dialogs set those scripts at 9 points where
+    // Latin ones take 8, as an ideograph at 8 points is some 11 pixels high
+    // and hard to read. Dialog units follow the face, and the window stays
+    // no wider than in the Latin languages.
     if (const QString face = EastAsianFace(); !face.isEmpty()) {
         font.setFamily(face);
         font.setStyleStrategy(QFont::PreferDefault);
+        font.setPointSize(dialog.fontPointSize + kEastAsianExtraPoints);
     }
     return font;
 }

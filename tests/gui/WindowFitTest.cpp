@@ -6,6 +6,7 @@
 // the window is as its template has it.
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "app/CUpdaterDlg.h"
+#include "app/Translations.h"
 #include "app/WindowFit.h"
 #include "config/MouseConfig.h"
 #include "pages/advanced/CSupportDlg.h"
@@ -133,20 +135,31 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("scrolls");
         QTest::addColumn<bool>("narrow");
-        QTest::newRow("1080p at 150 %") << QStringLiteral("1280x650") << true << false;
-        QTest::newRow("1366x768") << QStringLiteral("1366x700") << true << false;
-        QTest::newRow("1440p at 200 %") << QStringLiteral("1280x659") << true << false;
-        QTest::newRow("1080p at 125 %") << QStringLiteral("1536x790") << false << false;
-        QTest::newRow("1280x1024") << QStringLiteral("1280x1024") << false << false;
-        QTest::newRow("1920x1080") << QStringLiteral("1920x1048") << false << false;
+        QTest::addColumn<QString>("language");
+        const QString en = QStringLiteral("en");
+        QTest::newRow("1080p at 150 %") << QStringLiteral("1280x650") << true << false << en;
+        QTest::newRow("1366x768") << QStringLiteral("1366x700") << true << false << en;
+        QTest::newRow("1440p at 200 %") << QStringLiteral("1280x659") << true << false << en;
+        QTest::newRow("1080p at 125 %") << QStringLiteral("1536x790") << false << false << en;
+        QTest::newRow("1280x1024") << QStringLiteral("1280x1024") << false << false << en;
+        QTest::newRow("1920x1080") << QStringLiteral("1920x1048") << false << false << en;
         // Narrower than the window too: the pages scroll both ways.
-        QTest::newRow("1440x1200 at 200 %") << QStringLiteral("720x560") << true << true;
+        QTest::newRow("1440x1200 at 200 %") << QStringLiteral("720x560") << true << true << en;
+        // East Asian text is set larger, and its lines are taller.
+        const QString ja = QStringLiteral("ja");
+        QTest::newRow("Japanese, 1366x768") << QStringLiteral("1366x700") << true << false << ja;
+        QTest::newRow("Japanese, 1080p at 125 %") << QStringLiteral("1536x790") << true << false << ja;
+        QTest::newRow("Japanese, 1920x1080") << QStringLiteral("1920x1048") << false << false << ja;
+        QTest::newRow("Japanese, 1440x1200 at 200 %") << QStringLiteral("720x560") << true << true << ja;
     }
 
     void fitsTheScreen() {
         QFETCH(QString, screen);
         QFETCH(bool, scrolls);
         QFETCH(bool, narrow);
+        QFETCH(QString, language);
+        InstallTranslations({language});
+        const auto english = qScopeGuard([] { InstallTranslations({QStringLiteral("en")}); });
         StartShown();
         const QSize full = dlg->size();
         const auto fullPlaces = Places();
