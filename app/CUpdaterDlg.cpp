@@ -213,7 +213,7 @@ void CUpdaterDlg::OnInitDialog() {
             OnDeviceChange(change, path);
         })) {
         const platform::NestedUi open;
-        QMessageBox::information(this, QCoreApplication::applicationName(),
+        QMessageBox::information(this, platform::MessageTitle(),
                                  QCoreApplication::translate("CUpdaterDlg",
                                                              "RegisterDeviceNotification Failed!"));
     }

@@ -421,6 +421,8 @@ QString TemplateText(std::string_view text) {
     return QCoreApplication::translate("Dialog", std::string(text).c_str());
 }
 
+QString MessageTitle() { return TemplateText(res::Template(res::main_window::kTemplate).caption); }
+
 QString ItemText(std::string_view item) {
     struct Unit {
         std::string_view suffix;

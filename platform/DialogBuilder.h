@@ -42,6 +42,10 @@ QString TemplateText(std::string_view text);
 // TemplateText. English entries come out as they are.
 QString ItemText(std::string_view item);
 
+// The title of the tool's message boxes: the main window's own name in the
+// reader's language, as on its title bar.
+QString MessageTitle();
+
 // The translation the templates' texts are shown in ("de", "pt_BR"; empty
 // for English), which chooses the room each control takes (res::RoomFor).
 // Set when the translators are installed; windows built later follow it.

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "platform/DialogBuilder.h"
+
 namespace platform {
 
 namespace {
@@ -56,7 +58,7 @@ std::function<void()> SetNestedUiClosedHandler(std::function<void()> handler) {
 void ShowWarning(QWidget* parent, const QString& text) {
     const NestedUi open;
     ++warningsOpen;
-    QMessageBox::warning(parent, QString(), text);
+    QMessageBox::warning(parent, MessageTitle(), text);
     --warningsOpen;
 }
 

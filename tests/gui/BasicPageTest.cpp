@@ -427,6 +427,29 @@ private slots:
         QVERIFY(dlg->isVisible());
     }
 
+    // A message box is titled with the window's own name, in its language.
+    void messageBoxTitledInTheReadersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en"
+                                 << "Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool";
+        QTest::newRow("German") << "de"
+                                << "Quillex Brevin 8k Cinderlake Limited Edition Konfigurationswerkzeug";
+    }
+    void messageBoxTitledInTheReadersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        InstallTranslations({language});
+        const auto english = qScopeGuard([] { InstallTranslations({QStringLiteral("en")}); });
+        Start();
+        QCOMPARE(dlg->windowTitle(), title);
+        MessageBoxes boxes;
+        XEdit(0)->setFocus();
+        XEdit(0)->selectAll();
+        QTest::keyClick(XEdit(0), Qt::Key_Delete);
+        QTRY_COMPARE(boxes.titles, QStringList{title});
+    }
+
     void applyFollowsEveryChangeAndChangeBack() {
         Start();
         struct Step {
