@@ -166,6 +166,7 @@ bool CSensorDlg::ReadControls() {
             if (platform::WarningOpen()) return false;
             const bool focused = edit->hasFocus();
             platform::ShowWarning(
+                //: Message when a CPI value is not a positive whole number
                 this, QCoreApplication::translate("Dialog", "Enter a positive integer."));
             // The box took the focus from the edit: that is a commit, made once
             // here rather than by whichever focus events the platform sends.
