@@ -742,7 +742,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     <message>
         <source>Up Arrow </source>
         <extracomment>The Up arrow key. The English has a trailing space; leave it out</extracomment>
-        <translation>Pfeil oben </translation>
+        <translation>Pfeil oben</translation>
     </message>
     <message>
         <source>Right Arrow</source>
@@ -850,7 +850,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     <message>
         <source>Volume Up </source>
         <extracomment>The keyboard&apos;s volume-up key. The English has a trailing space; leave it out</extracomment>
-        <translation>Lauter </translation>
+        <translation>Lauter</translation>
     </message>
     <message>
         <source>Fn</source>

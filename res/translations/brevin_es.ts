@@ -742,7 +742,7 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
     <message>
         <source>Up Arrow </source>
         <extracomment>The Up arrow key. The English has a trailing space; leave it out</extracomment>
-        <translation>Flecha arriba </translation>
+        <translation>Flecha arriba</translation>
     </message>
     <message>
         <source>Right Arrow</source>
@@ -850,7 +850,7 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
     <message>
         <source>Volume Up </source>
         <extracomment>The keyboard&apos;s volume-up key. The English has a trailing space; leave it out</extracomment>
-        <translation>Subir volumen </translation>
+        <translation>Subir volumen</translation>
     </message>
     <message>
         <source>Fn</source>

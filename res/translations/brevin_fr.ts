@@ -742,7 +742,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     <message>
         <source>Up Arrow </source>
         <extracomment>The Up arrow key. The English has a trailing space; leave it out</extracomment>
-        <translation>Flèche haut </translation>
+        <translation>Flèche haut</translation>
     </message>
     <message>
         <source>Right Arrow</source>
@@ -850,7 +850,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     <message>
         <source>Volume Up </source>
         <extracomment>The keyboard&apos;s volume-up key. The English has a trailing space; leave it out</extracomment>
-        <translation>Volume + </translation>
+        <translation>Volume +</translation>
     </message>
     <message>
         <source>Fn</source>

@@ -742,7 +742,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     <message>
         <source>Up Arrow </source>
         <extracomment>The Up arrow key. The English has a trailing space; leave it out</extracomment>
-        <translation>Freccia su </translation>
+        <translation>Freccia su</translation>
     </message>
     <message>
         <source>Right Arrow</source>
@@ -850,7 +850,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     <message>
         <source>Volume Up </source>
         <extracomment>The keyboard&apos;s volume-up key. The English has a trailing space; leave it out</extracomment>
-        <translation>Volume su </translation>
+        <translation>Volume su</translation>
     </message>
     <message>
         <source>Fn</source>

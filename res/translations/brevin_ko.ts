@@ -742,7 +742,7 @@ Hold the pointer over the window for how to grant it.</source>
     <message>
         <source>Up Arrow </source>
         <extracomment>The Up arrow key. The English has a trailing space; leave it out</extracomment>
-        <translation>위쪽 화살표 </translation>
+        <translation>위쪽 화살표</translation>
     </message>
     <message>
         <source>Right Arrow</source>
@@ -850,7 +850,7 @@ Hold the pointer over the window for how to grant it.</source>
     <message>
         <source>Volume Up </source>
         <extracomment>The keyboard&apos;s volume-up key. The English has a trailing space; leave it out</extracomment>
-        <translation>볼륨 크게 </translation>
+        <translation>볼륨 크게</translation>
     </message>
     <message>
         <source>Fn</source>

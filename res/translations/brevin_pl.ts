@@ -742,7 +742,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     <message>
         <source>Up Arrow </source>
         <extracomment>The Up arrow key. The English has a trailing space; leave it out</extracomment>
-        <translation>Strzałka w górę </translation>
+        <translation>Strzałka w górę</translation>
     </message>
     <message>
         <source>Right Arrow</source>
@@ -850,7 +850,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     <message>
         <source>Volume Up </source>
         <extracomment>The keyboard&apos;s volume-up key. The English has a trailing space; leave it out</extracomment>
-        <translation>Głośniej </translation>
+        <translation>Głośniej</translation>
     </message>
     <message>
         <source>Fn</source>

@@ -742,7 +742,7 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
     <message>
         <source>Up Arrow </source>
         <extracomment>The Up arrow key. The English has a trailing space; leave it out</extracomment>
-        <translation>Seta para cima </translation>
+        <translation>Seta para cima</translation>
     </message>
     <message>
         <source>Right Arrow</source>
@@ -850,7 +850,7 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
     <message>
         <source>Volume Up </source>
         <extracomment>The keyboard&apos;s volume-up key. The English has a trailing space; leave it out</extracomment>
-        <translation>Aumentar volume </translation>
+        <translation>Aumentar volume</translation>
     </message>
     <message>
         <source>Fn</source>
