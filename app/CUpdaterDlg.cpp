@@ -47,6 +47,7 @@ using platform::Control;
 
 constexpr std::uint32_t kSoftwareVersionHundredths = 111;  // V1.11
 // Each tab's text stands between two spaces on each side, in every language.
+//: Tab of the page with the CPI levels and the lift-off distance
 const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("Dialog", "Basic Settings"),
                                  QT_TRANSLATE_NOOP("Dialog", "Advanced Settings"),
                                  QT_TRANSLATE_NOOP("Dialog", "Button Mapping")};
@@ -214,6 +215,8 @@ void CUpdaterDlg::OnInitDialog() {
         })) {
         const platform::NestedUi open;
         QMessageBox::information(this, platform::MessageTitle(),
+                                 //: Message when the tool cannot watch for the mouse being
+                                 //: plugged in or out; the English names the system call
                                  QCoreApplication::translate("CUpdaterDlg",
                                                              "RegisterDeviceNotification Failed!"));
     }

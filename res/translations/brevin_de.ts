@@ -57,6 +57,7 @@ und stecken Sie sie wieder ein.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
+        <extracomment>Message when the tool cannot watch for the mouse being plugged in or out; the English names the system call</extracomment>
         <translation>RegisterDeviceNotification fehlgeschlagen!</translation>
     </message>
     <message>
@@ -174,6 +175,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
+        <extracomment>Tab of the page with the CPI levels and the lift-off distance</extracomment>
         <translation>Grundeinstellungen</translation>
     </message>
     <message>

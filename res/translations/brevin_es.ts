@@ -57,6 +57,7 @@ el ratón y vuelva a conectarlo.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
+        <extracomment>Message when the tool cannot watch for the mouse being plugged in or out; the English names the system call</extracomment>
         <translation>¡Error de RegisterDeviceNotification!</translation>
     </message>
     <message>
@@ -174,6 +175,7 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
+        <extracomment>Tab of the page with the CPI levels and the lift-off distance</extracomment>
         <translation>Ajustes básicos</translation>
     </message>
     <message>

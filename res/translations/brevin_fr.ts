@@ -57,6 +57,7 @@ et rebranchez-la.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
+        <extracomment>Message when the tool cannot watch for the mouse being plugged in or out; the English names the system call</extracomment>
         <translation>Échec de RegisterDeviceNotification&#xa0;!</translation>
     </message>
     <message>
@@ -174,6 +175,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
+        <extracomment>Tab of the page with the CPI levels and the lift-off distance</extracomment>
         <translation>Réglages de base</translation>
     </message>
     <message>

@@ -57,6 +57,7 @@ e ricollegalo.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
+        <extracomment>Message when the tool cannot watch for the mouse being plugged in or out; the English names the system call</extracomment>
         <translation>RegisterDeviceNotification non riuscita!</translation>
     </message>
     <message>
@@ -174,6 +175,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
+        <extracomment>Tab of the page with the CPI levels and the lift-off distance</extracomment>
         <translation>Impostazioni di base</translation>
     </message>
     <message>

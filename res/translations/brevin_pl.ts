@@ -57,6 +57,7 @@ i podłącz ją ponownie.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
+        <extracomment>Message when the tool cannot watch for the mouse being plugged in or out; the English names the system call</extracomment>
         <translation>RegisterDeviceNotification nie powiodło się!</translation>
     </message>
     <message>
@@ -174,6 +175,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
+        <extracomment>Tab of the page with the CPI levels and the lift-off distance</extracomment>
         <translation>Ustawienia podstawowe</translation>
     </message>
     <message>

@@ -57,6 +57,7 @@ o mouse e conecte-o de novo.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
+        <extracomment>Message when the tool cannot watch for the mouse being plugged in or out; the English names the system call</extracomment>
         <translation>Falha em RegisterDeviceNotification!</translation>
     </message>
     <message>
@@ -174,6 +175,7 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
+        <extracomment>Tab of the page with the CPI levels and the lift-off distance</extracomment>
         <translation>Configurações básicas</translation>
     </message>
     <message>

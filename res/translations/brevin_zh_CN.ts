@@ -57,6 +57,7 @@ and plug it in again.</source>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
+        <extracomment>Message when the tool cannot watch for the mouse being plugged in or out; the English names the system call</extracomment>
         <translation>RegisterDeviceNotification 失败！</translation>
     </message>
     <message>
@@ -174,6 +175,7 @@ Hold the pointer over the window for how to grant it.</source>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
+        <extracomment>Tab of the page with the CPI levels and the lift-off distance</extracomment>
         <translation>基本设置</translation>
     </message>
     <message>
