@@ -7,7 +7,10 @@
 # and (not for --demo) the udev rule that lets you open the mouse. As root (a
 # container, CI) it does the same without sudo. It builds only the tool and the
 # demo, in build-run/, a folder that scripts/test.sh does not touch.
-set -euo pipefail
+set -Eeuo pipefail
+# A failing step names itself: nothing of this script ends without a word.
+trap 'status=$?; [ "$BASH_SUBSHELL" -gt 0 ] ||
+  echo "run.sh: this step failed (status $status): $BASH_COMMAND; fix what the lines above say, then run bash scripts/run.sh again" >&2' ERR
 cd "$(dirname "$0")/.."
 
 mode=tool
@@ -23,7 +26,8 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; 
   exit 1
 fi
 
-bash scripts/install-deps.sh run
+# It names its own failing step.
+bash scripts/install-deps.sh run || exit
 
 build=build-run
 # Configured once; ninja re-runs CMake by itself when a CMakeLists.txt changes.
