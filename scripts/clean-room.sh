@@ -69,7 +69,8 @@ echo "  $(($(seconds) - t)) s"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
-for fs in dev proc sys; do
+# /dev/pts too, where apt-get writes its log's terminal.
+for fs in dev dev/pts proc sys; do
   mount --bind "/$fs" "$root/$fs"
   mounts+=("$root/$fs")
 done
@@ -164,7 +165,8 @@ echo "  the window showed after $window s"
 # its PATH writes down each call before handing it to the real one.
 echo "== as $newcomer: the same, with a listed package removed and a recording sudo"
 inside root useradd --create-home --shell /bin/bash "$newcomer"
-inside root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends sudo >/dev/null
+inside root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends sudo >"$root/tmp/apt.log" 2>&1 ||
+  { sed 's/^/  | /' "$root/tmp/apt.log"; fail "apt-get install sudo failed in the clean room"; }
 echo "$newcomer ALL=(ALL:ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$newcomer"
 chmod 440 "$root/etc/sudoers.d/$newcomer"
 cat >"$root/usr/local/bin/sudo" <<'END'
@@ -176,7 +178,8 @@ chmod 755 "$root/usr/local/bin/sudo"
 : >"$root/tmp/sudo-calls"
 chmod 666 "$root/tmp/sudo-calls"
 removed=qt6-wayland
-inside root env DEBIAN_FRONTEND=noninteractive apt-get remove -y "$removed" >/dev/null
+inside root env DEBIAN_FRONTEND=noninteractive apt-get remove -y "$removed" >"$root/tmp/apt.log" 2>&1 ||
+  { sed 's/^/  | /' "$root/tmp/apt.log"; fail "apt-get remove $removed failed in the clean room"; }
 clone "/home/$newcomer/brevin" "$newcomer"
 inside "$newcomer" bash "/home/$newcomer/brevin/scripts/install-deps.sh" >"$root/tmp/deps.log" 2>&1 ||
   { tail -n 30 "$root/tmp/deps.log" | sed 's/^/  | /'; fail "install-deps.sh as $newcomer failed"; }

@@ -36,8 +36,18 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target brevin-config brevin-config-demo
 
+# Runs $@ as root; as_root_or_stop stops with one line naming the call when it fails
+# (sudo refused: a wrong password, or no rule in sudoers for you).
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+as_root_or_stop() {
+  local status=0 how=
+  [ "$(id -u)" -eq 0 ] || how="sudo "
+  as_root "$@" || status=$?
+  [ "$status" -eq 0 ] && return
+  echo "run.sh: $how$* failed (status $status); fix what it says above (for sudo: your password, or ask who runs this machine for sudo), then run bash scripts/run.sh again" >&2
+  exit 1
 }
 
 # The udev rule, where a source build's rule belongs: /etc/udev/rules.d is the
@@ -54,11 +64,12 @@ install_udev_rule() {
   if [ "$(id -u)" -ne 0 ]; then
     echo "Installing the udev rule that lets you open the mouse into /etc/udev/rules.d and reloading udev; sudo asks for your password."
   fi
-  as_root install -D -m 0644 "$rule" "/etc/udev/rules.d/$name"
+  as_root_or_stop install -D -m 0644 "$rule" "/etc/udev/rules.d/$name"
   # A mouse already plugged in gets its access now, without a replug. Without a
-  # running udev (a container) the rule acts once udev runs.
+  # running udev (a container) the reload fails ("Failed to send reload
+  # request") and the rule acts once udev runs.
   if command -v udevadm >/dev/null 2>&1 && as_root udevadm control --reload; then
-    as_root udevadm trigger --subsystem-match=hidraw --action=change
+    as_root_or_stop udevadm trigger --subsystem-match=hidraw --action=change
     udevadm settle --timeout=5 || true
   else
     echo "run.sh: udev is not running here; the rule acts once it runs." >&2
