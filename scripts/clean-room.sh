@@ -48,7 +48,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Each step inside is bounded (timeout 1200: 20 minutes, far beyond what it
+# takes), so a stalled download or build fails instead of hanging CI.
 seconds() { date +%s; }
+# Stops the check: the last lines of the step's log $1, then what failed ($2).
+step_failed() {
+  if [ -s "$1" ]; then tail -n 30 "$1" | sed 's/^/  | /'; else echo "  (it printed nothing)"; fi
+  fail "$2"
+}
 t=$(seconds)
 if [ -f "$cache" ]; then
   echo "== the minimal Debian 12 made earlier: $cache"
@@ -122,15 +129,15 @@ clone /root/brevin root
 
 echo "== as root: scripts/install-deps.sh run (packages/run.txt, from nothing)"
 t=$(seconds)
-inside root bash /root/brevin/scripts/install-deps.sh run > "$root/tmp/deps.log" 2>&1 ||
-  { tail -n 30 "$root/tmp/deps.log" | sed 's/^/  | /'; fail "install-deps.sh run failed in the clean room"; }
+inside root timeout 1200 bash /root/brevin/scripts/install-deps.sh run > "$root/tmp/deps.log" 2>&1 ||
+  step_failed "$root/tmp/deps.log" "install-deps.sh run failed in the clean room"
 packages=$(($(seconds) - t))
 echo "  $(grep -c '^Setting up ' "$root/tmp/deps.log") packages set up in $packages s"
 
 echo "== as root: scripts/install-deps.sh (and packages/test.txt)"
 t=$(seconds)
-inside root bash /root/brevin/scripts/install-deps.sh > "$root/tmp/deps.log" 2>&1 ||
-  { tail -n 30 "$root/tmp/deps.log" | sed 's/^/  | /'; fail "install-deps.sh failed in the clean room"; }
+inside root timeout 1200 bash /root/brevin/scripts/install-deps.sh > "$root/tmp/deps.log" 2>&1 ||
+  step_failed "$root/tmp/deps.log" "install-deps.sh failed in the clean room"
 echo "  $(grep -c '^Setting up ' "$root/tmp/deps.log") more set up in $(($(seconds) - t)) s"
 
 echo "== as root: run.sh with a package no source has in its list: one line names apt-get and it"
@@ -148,8 +155,8 @@ echo "  $last"
 
 echo "== as root: run.sh --build-only"
 t=$(seconds)
-inside root bash /root/brevin/scripts/run.sh --build-only >"$root/tmp/build.log" 2>&1 ||
-  { tail -n 30 "$root/tmp/build.log" | sed 's/^/  | /'; fail "run.sh --build-only failed in the clean room"; }
+inside root timeout 1200 bash /root/brevin/scripts/run.sh --build-only >"$root/tmp/build.log" 2>&1 ||
+  step_failed "$root/tmp/build.log" "run.sh --build-only failed in the clean room"
 build=$(($(seconds) - t))
 echo "  $(grep -c '^\[[0-9]*/[0-9]*\]' "$root/tmp/build.log") build steps in $build s"
 
@@ -166,7 +173,7 @@ echo "  the window showed after $window s"
 echo "== as $newcomer: the same, with a listed package removed and a recording sudo"
 inside root useradd --create-home --shell /bin/bash "$newcomer"
 inside root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends sudo >"$root/tmp/apt.log" 2>&1 ||
-  { sed 's/^/  | /' "$root/tmp/apt.log"; fail "apt-get install sudo failed in the clean room"; }
+  step_failed "$root/tmp/apt.log" "apt-get install sudo failed in the clean room"
 echo "$newcomer ALL=(ALL:ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$newcomer"
 chmod 440 "$root/etc/sudoers.d/$newcomer"
 cat >"$root/usr/local/bin/sudo" <<'END'
@@ -179,10 +186,10 @@ chmod 755 "$root/usr/local/bin/sudo"
 chmod 666 "$root/tmp/sudo-calls"
 removed=qt6-wayland
 inside root env DEBIAN_FRONTEND=noninteractive apt-get remove -y "$removed" >"$root/tmp/apt.log" 2>&1 ||
-  { sed 's/^/  | /' "$root/tmp/apt.log"; fail "apt-get remove $removed failed in the clean room"; }
+  step_failed "$root/tmp/apt.log" "apt-get remove $removed failed in the clean room"
 clone "/home/$newcomer/brevin" "$newcomer"
-inside "$newcomer" bash "/home/$newcomer/brevin/scripts/install-deps.sh" >"$root/tmp/deps.log" 2>&1 ||
-  { tail -n 30 "$root/tmp/deps.log" | sed 's/^/  | /'; fail "install-deps.sh as $newcomer failed"; }
+inside "$newcomer" timeout 1200 bash "/home/$newcomer/brevin/scripts/install-deps.sh" >"$root/tmp/deps.log" 2>&1 ||
+  step_failed "$root/tmp/deps.log" "install-deps.sh as $newcomer failed"
 grep -q 'sudo asks for your password' "$root/tmp/deps.log" || fail "install-deps.sh did not say why it asks for sudo"
 want=$(printf '%s\n' "apt-get update" "apt-get install -y --no-install-recommends $removed")
 [ "$(cat "$root/tmp/sudo-calls")" = "$want" ] ||
@@ -190,8 +197,8 @@ want=$(printf '%s\n' "apt-get update" "apt-get install -y --no-install-recommend
 sed 's/^/  sudo was asked to run: /' "$root/tmp/sudo-calls"
 : >"$root/tmp/sudo-calls"
 t=$(seconds)
-inside "$newcomer" bash "/home/$newcomer/brevin/scripts/run.sh" --build-only >"$root/tmp/build.log" 2>&1 ||
-  { tail -n 30 "$root/tmp/build.log" | sed 's/^/  | /'; fail "run.sh --build-only as $newcomer failed"; }
+inside "$newcomer" timeout 1200 bash "/home/$newcomer/brevin/scripts/run.sh" --build-only >"$root/tmp/build.log" 2>&1 ||
+  step_failed "$root/tmp/build.log" "run.sh --build-only as $newcomer failed"
 echo "  built in $(($(seconds) - t)) s"
 demo_window "$newcomer" "/home/$newcomer/brevin"
 [ ! -s "$root/tmp/sudo-calls" ] || fail "run.sh as $newcomer asked sudo: $(cat "$root/tmp/sudo-calls")"

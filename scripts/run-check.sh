@@ -115,16 +115,24 @@ as_user() {
     ${dpkg_db:+DPKG_ADMINDIR=$dpkg_db} \
     ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} "$@"
 }
-start_and_close() {
+# Starts `run.sh $@` as the user and waits, with a bound that only fails, for
+# its main window or its end; sets run and window.
+window=
+start_run() {
   : >"$calls"
   as_user bash "$copy/scripts/run.sh" "$@" >"$log" 2>&1 &
   run=$!
-  local window= deadline=$((SECONDS + 1800))  # a bound that only fails
-  while kill -0 "$run" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+  window=
+  local deadline=$((SECONDS + 1800))
+  while kill -0 "$run" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "run.sh${1:+ $*}: neither a window nor its end within 30 minutes"
     window=$(xdotool search --onlyvisible --name "Configuration Tool" 2>/dev/null | head -n 1) || true
     [ -n "$window" ] && break
     sleep 0.5
   done
+}
+start_and_close() {
+  start_run "$@"
   sed 's/^/  | /' "$log"
   [ -n "$window" ] || fail "run.sh $* opened no window"
   local pid owner
@@ -152,16 +160,18 @@ expect_calls() {
 # window, its last line naming the sudo call that failed ($1, a pattern).
 expect_stop() {
   local want=$1; shift
-  : >"$calls"
-  local status=0
-  as_user timeout 1800 bash "$copy/scripts/run.sh" "$@" >"$log" 2>&1 || status=$?
+  local what="run.sh${1:+ $*}"
+  start_run "$@"
   sed 's/^/  | /' "$log"
-  [ "$status" -ne 0 ] || fail "run.sh $* went on although sudo refused"
-  [ "$status" -ne 124 ] || fail "run.sh $* did not stop within 30 minutes although sudo refused"
+  [ -z "$window" ] || fail "$what opened its window although sudo refused"
+  local status=0
+  wait "$run" || status=$?
+  run=
+  [ "$status" -ne 0 ] || fail "$what ended with status 0 although sudo refused"
   local last
   last=$(tail -n 1 "$log")
-  [[ $last == $want ]] || fail "run.sh $*: its last line does not name the failed sudo call: $last"
-  [ "$(grep -c 'failed (status' "$log")" -eq 1 ] || fail "run.sh $*: not exactly one line says what failed"
+  [[ $last == $want ]] || fail "$what: its last line does not name the failed sudo call: $last"
+  [ "$(grep -c 'failed (status' "$log")" -eq 1 ] || fail "$what: not exactly one line says what failed"
 }
 
 echo "== as $user, the packages present: run.sh --demo"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test headless. First it builds
+# Installs what is needed, builds, and runs every test headless. First it
+# tests install-deps.sh (scripts/install-deps-check.sh) and does what a
+# newcomer does on a fresh Debian 12 (scripts/clean-room.sh). Then it builds
 # what scripts/run.sh builds, in run.sh's own folder (build-run/). Then: every
 # test in a plain build, once more in a Release build (optimised, as
 # distributions build), the Qt-free core under ThreadSanitizer, and everything
@@ -18,6 +20,10 @@ cd "$(dirname "$0")/.."
 echo "== scripts/install-deps-check.sh: install-deps.sh over what dpkg may know of a package"
 bash scripts/install-deps-check.sh || exit
 bash scripts/install-deps.sh || exit
+# What a newcomer does, on a fresh Debian 12 of its own (about 4 minutes):
+# install-deps.sh, run.sh --build-only, run.sh --demo, as root and as a user.
+echo "== scripts/clean-room.sh: from nothing to the demo's window on a fresh Debian 12"
+bash scripts/clean-room.sh || exit
 export QT_QPA_PLATFORM=offscreen
 
 # run.sh's folder belongs to whoever runs run.sh: under sudo, to the user who
