@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "pages/advanced/AdvancedRules.h"
-#include "pages/basic/CpiRules.h"
-#include "pages/buttons/ButtonModel.h"
+#include "rules/AdvancedRules.h"
+#include "rules/ButtonModel.h"
+#include "rules/CpiRules.h"
 #include "settings/Json.h"
 
 namespace settings_file {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "config/MouseConfig.h"
-#include "pages/buttons/ButtonModel.h"
+#include "rules/ButtonModel.h"
 
 namespace settings_test {
 

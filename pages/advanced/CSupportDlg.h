@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "pages/SettingsPage.h"
-#include "pages/advanced/AdvancedRules.h"
+#include "rules/AdvancedRules.h"
 
 class QCheckBox;
 class QComboBox;

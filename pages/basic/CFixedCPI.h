@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "pages/basic/CpiRules.h"
+#include "rules/CpiRules.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "pages/SettingsPage.h"
-#include "pages/basic/CpiRules.h"
+#include "rules/CpiRules.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "pages/buttons/ButtonModel.h"
 #include "pages/buttons/ShownNames.h"
 #include "platform/DialogBuilder.h"
 #include "platform/KeyTranslation.h"
 #include "platform/KeyboardLayout.h"
 #include "res/DialogTemplates.h"
+#include "rules/ButtonModel.h"
 
 using namespace res::keyboard;
 using platform::Control;

@@ -13,11 +13,11 @@
 
 #include "config/MouseConfig.h"
 #include "pages/basic/CFixedCPI.h"
-#include "pages/buttons/ButtonModel.h"
 #include "pages/buttons/CKeyboard.h"
 #include "pages/buttons/ShownNames.h"
 #include "platform/DialogBuilder.h"
 #include "platform/KeyboardLayout.h"
+#include "rules/ButtonModel.h"
 
 using namespace res::buttons;
 using platform::Control;

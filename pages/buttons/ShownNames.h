@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "pages/buttons/ButtonModel.h"
+#include "rules/ButtonModel.h"
 
 // Translates an action name (context "Dialog") or a key name (context "Keys").
 inline std::string ShownName(std::string_view english) {

@@ -17,21 +17,21 @@
 #include <optional>
 #include <vector>
 
+#include "MenuKeys.h"
+#include "Records.h"
+#include "TestWorld.h"
+#include "WhenOpen.h"
+#include "WindowFixture.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "pages/basic/CFixedCPI.h"
-#include "pages/buttons/ButtonModel.h"
 #include "pages/buttons/CKeyboard.h"
 #include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
 #include "res/DialogTemplates.h"
+#include "rules/ButtonModel.h"
 #include "sim/VirtualMouse.h"
 #include "sim/demo/DemoControl.h"
-#include "MenuKeys.h"
-#include "WhenOpen.h"
-#include "TestWorld.h"
-#include "Records.h"
-#include "WindowFixture.h"
 
 using platform::Control;
 namespace rb = res::buttons;

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "pages/buttons/ButtonModel.h"
 #include "pages/buttons/CKeyboard.h"
 #include "platform/KeyTranslation.h"
 #include "platform/KeyboardLayout.h"
+#include "rules/ButtonModel.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "MenuKeys.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CSensorDlg.h"
-#include "pages/buttons/ButtonModel.h"
 #include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
 #include "res/DialogTemplates.h"
-#include "MenuKeys.h"
+#include "rules/ButtonModel.h"
 
 namespace unshown {
 

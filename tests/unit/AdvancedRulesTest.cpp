@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "config/MouseConfig.h"
-#include "pages/advanced/AdvancedRules.h"
 #include "Records.h"
+#include "config/MouseConfig.h"
+#include "rules/AdvancedRules.h"
 
 using namespace advanced_rules;
 

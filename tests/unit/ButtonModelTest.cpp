@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/buttons/ButtonModel.h"
+#include "rules/ButtonModel.h"
 
 namespace {
 

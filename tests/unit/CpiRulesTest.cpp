@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "config/MouseConfig.h"
-#include "pages/basic/CpiRules.h"
 #include "Records.h"
+#include "config/MouseConfig.h"
+#include "rules/CpiRules.h"
 
 using namespace cpi;
 

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "pages/buttons/ButtonModel.h"
 #include "pages/PageHost.h"
 #include "pages/buttons/CKeyboard.h"
 #include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
 #include "platform/KeyboardLayout.h"
 #include "res/DialogTemplates.h"
+#include "rules/ButtonModel.h"
 
 using platform::Control;
 namespace rk = res::keyboard;

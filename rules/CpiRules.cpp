@@ -1,4 +1,4 @@
-#include "pages/basic/CpiRules.h"
+#include "rules/CpiRules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pages/buttons/ButtonModel.h"
+#include "rules/ButtonModel.h"
 
 #include <array>
 #include <cstdio>

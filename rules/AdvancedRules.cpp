@@ -1,4 +1,4 @@
-#include "pages/advanced/AdvancedRules.h"
+#include "rules/AdvancedRules.h"
 
 #include <algorithm>
 
