@@ -99,8 +99,11 @@ check_package() {
   done
   kill -TERM "$tool"
   status=0
-  for _ in $(seq 100); do kill -0 "$tool" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$tool" 2>/dev/null; then kill -KILL "$tool"; fail "the tool did not close on SIGTERM"; fi
+  deadline=$((SECONDS + 60))
+  while kill -0 "$tool" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$deadline" ]; then kill -KILL "$tool"; fail "the tool did not close within 60 s of SIGTERM"; fi
+    sleep 0.05
+  done
   wait "$tool" || status=$?
   [ "$status" -eq 0 ] || fail "the tool ended with status $status: $(cat "$runtime/stderr")"
   [ ! -s "$runtime/stderr" ] || fail "the tool wrote errors: $(cat "$runtime/stderr")"

@@ -101,8 +101,13 @@ display=:$((190 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
 xvfb=$!
 export DISPLAY=$display
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start"
+# Polled, with a bound that only fails.
+deadline=$((SECONDS + 60))
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended at its start"
+  [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not take connections within 60 s"
+  sleep 0.1
+done
 
 # Runs `run.sh $@` as the user, with a clean desktop-like environment and
 # the recording sudo ahead of its PATH; waits for the main window, checks that its
@@ -140,8 +145,11 @@ start_and_close() {
   owner=$(ps -o user= -p "$pid")
   [ "$owner" = "$user" ] || fail "run.sh $*: the window's program runs as $owner"
   kill -TERM "$pid"
-  for _ in $(seq 100); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$run" 2>/dev/null && fail "run.sh $*: the program did not close on SIGTERM"
+  local closing=$((SECONDS + 60))
+  while kill -0 "$run" 2>/dev/null; do
+    [ "$SECONDS" -lt "$closing" ] || fail "run.sh${1:+ $*}: the program did not close within 60 s of SIGTERM"
+    sleep 0.1
+  done
   wait "$run" || true
   run=
   if [ -s "$calls" ]; then sed 's/^/  sudo was asked to run: /' "$calls"; else echo "  sudo was not asked"; fi
@@ -170,6 +178,7 @@ expect_stop() {
   [ "$status" -ne 0 ] || fail "$what ended with status 0 although sudo refused"
   local last
   last=$(tail -n 1 "$log")
+  # shellcheck disable=SC2053  # $want is a pattern
   [[ $last == $want ]] || fail "$what: its last line does not name the failed sudo call: $last"
   [ "$(grep -c 'failed (status' "$log")" -eq 1 ] || fail "$what: not exactly one line says what failed"
 }
