@@ -86,8 +86,11 @@ newcomer=newcomer
 inside() {  # inside USER COMMAND...: runs it in the clean room, as a login would
   local user=$1 home=/root; shift
   [ "$user" = root ] || home=/home/$user
+  # A desktop session's runtime folder, the user's own.
+  local runtime=/tmp/runtime-$user
+  [ -d "$root$runtime" ] || { mkdir -m 700 "$root$runtime" && chroot "$root" chown "$user:" "$runtime"; }
   chroot "$root" /usr/sbin/runuser -u "$user" -- /usr/bin/env -i HOME="$home" USER="$user" \
-    LOGNAME="$user" LANG=C.UTF-8 PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin \
+    LOGNAME="$user" LANG=C.UTF-8 PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin XDG_RUNTIME_DIR="$runtime" \
     ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
     ${DISPLAY_INSIDE:+DISPLAY=$DISPLAY_INSIDE} "$@"
 }
