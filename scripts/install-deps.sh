@@ -39,14 +39,15 @@ done
 # Runs apt-get $@ (as root, or through sudo); on failure, one line names the
 # call and what to do.
 apt_get() {
-  local status=0
+  local status=0 how=
   if [ "$(id -u)" -eq 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get "$@" || status=$?
   else
+    how="sudo "
     sudo apt-get "$@" || status=$?
   fi
   [ "$status" -eq 0 ] && return
-  echo "install-deps.sh: apt-get $* failed (status $status); fix what apt-get or sudo says above (a package name, the network, your password), then run it again" >&2
+  echo "install-deps.sh: ${how}apt-get $* failed (status $status); fix what apt-get or sudo says above (a package name, the network, your password), then run it again" >&2
   exit 1
 }
 

@@ -190,7 +190,7 @@ start_and_close --demo
 echo "== as $user, $missing missing, sudo refuses: run.sh --demo stops"
 dpkg_db=$admindir
 sudo_refuses
-expect_stop "install-deps.sh: apt-get update failed (status 1);*" --demo
+expect_stop "install-deps.sh: sudo apt-get update failed (status 1);*" --demo
 expect_calls "a package missing, sudo refusing" "apt-get update"
 
 echo "== as $user, $missing missing: run.sh --demo"
