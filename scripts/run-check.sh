@@ -222,8 +222,11 @@ else
   grep -q "udev is not running here" "$log" || fail "run.sh did not say that udev does not run"
 fi
 grep -q "sudo asks for your password" "$log" || fail "run.sh did not say why it asks for sudo"
+# The one built, and a rule that gives the seat's user the mouse's hidraw node.
 [ -f "$installed_rule" ] && cmp -s "$installed_rule" "$copy/build-run/res/$rule" ||
   fail "the rule in $installed_rule is not the one built: $(cat "$installed_rule" 2>&1)"
+grep -q 'SUBSYSTEM=="hidraw"' "$installed_rule" && grep -q 'TAG+="uaccess"' "$installed_rule" ||
+  fail "the rule in $installed_rule gives no access to the mouse: $(cat "$installed_rule")"
 [ "$(stat -c '%U %a' "$installed_rule")" = "root 644" ] || fail "$installed_rule: $(stat -c '%U %a' "$installed_rule")"
 
 echo "run check passed: run.sh as $user built and opened the demo and the tool, with sudo only for apt-get and the udev rule, and stopped with one line where sudo refused"
