@@ -28,6 +28,7 @@ mirror=$(awk '/^URIs:/ && $2 ~ /\/debian\/?$/ { print $2; exit }' /etc/apt/sourc
 cache=/var/cache/brevin-clean-room/bookworm-minbase-$(dpkg --print-architecture).tar
 
 root=$(mktemp -d /var/tmp/brevin-clean-room.XXXXXX)
+chmod 755 "$root"  # its /: the users made inside must reach their files
 mounts=()
 # Ends what runs inside, unmounts (lazily if busy) and removes the folder, but
 # only once nothing is mounted below it any more.
@@ -60,6 +61,7 @@ t=$(seconds)
 if [ -f "$cache" ]; then
   echo "== the minimal Debian 12 made earlier: $cache"
   tar -C "$root" -xf "$cache"
+  chmod 755 "$root"  # a system's /, whatever the cache kept of mktemp's 700
 else
   echo "== debootstrap --variant=minbase bookworm, from $mirror"
   debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
