@@ -434,3 +434,24 @@ std::uint16_t KeyPositionOfUsage(std::uint16_t usage) {
         if (p.usage == usage) return p.evdevCode;
     return 0;
 }
+
+bool IsLeftHanded(const MouseConfig& config) {
+    return config.buttons[1].actionType == 0 && config.buttons[1].actionCode == 1;
+}
+
+void ToggleLeftHanded(MouseConfig& config, bool ticked) {
+    ButtonEntry& left = config.buttons[0];
+    ButtonEntry& right = config.buttons[1];
+    const ButtonEntry leftClick{0, 1, 0, 0, 0};
+    if (ticked) {
+        const std::uint8_t leftFilter = left.multiclickFilter;
+        left = right;
+        right = leftClick;
+        right.multiclickFilter = leftFilter;
+    } else {
+        const std::uint8_t rightFilter = right.multiclickFilter;
+        right = left;
+        left = leftClick;
+        left.multiclickFilter = rightFilter;
+    }
+}

@@ -70,6 +70,17 @@ bool IsKeyboardKey(const ButtonEntry& entry);
 // Writes the four action fields of `action` into `entry`; multiclickFilter stays.
 void StoreAction(ButtonEntry& entry, const ButtonAction& action);
 
+// Left-handed mode has no field of its own: entry 1 (the right button) holds
+// LEFT CLICK. Only actionType and actionCode count.
+bool IsLeftHanded(const MouseConfig& config);
+
+// What the "Left-handed Mode" box does to the record when ticked or unticked:
+// entries 0 and 1 exchange roles. Ticked: entry 0 takes all five fields of
+// entry 1, entry 1 becomes LEFT CLICK with entry 0's filter. Unticked: entry 1
+// takes entry 0, entry 0 becomes LEFT CLICK with entry 1's filter. The filters
+// thus change places until APPLY, where the Advanced page stores its rows' own.
+void ToggleLeftHanded(MouseConfig& config, bool ticked);
+
 // The label the user's layout gives the key at an evdev code; empty when the
 // layout is not known or gives none.
 using KeyLabeller = std::function<std::string(std::uint16_t evdevCode)>;

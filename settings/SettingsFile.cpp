@@ -50,6 +50,8 @@ constexpr SettingInfo kSettings[] = {
     {"angle-snapping", Type::Bool, "on, off"},
     {"ripple-control", Type::Bool, "on, off"},
     {"cpi.stage-count", Type::Integer, "1..4"},
+    // "X/Y Settings": off, a stage's one axis sets both.
+    {"cpi.separate-axes", Type::Bool, "on, off"},
     {"cpi.stage1.x", Type::Integer, kCpiAllowed},
     {"cpi.stage1.y", Type::Integer, kCpiAllowed},
     {"cpi.stage2.x", Type::Integer, kCpiAllowed},
@@ -201,10 +203,6 @@ std::string ActionName(const ButtonEntry& entry, bool fixedCpiRow) {
     return {};
 }
 
-bool IsLeftClick(const ButtonEntry& e) {
-    return ActionOf(e) == *EncodeChoice(command::kLeftClick);
-}
-
 SettingValue Bool(bool b) { return {Type::Bool, b, 0, {}}; }
 SettingValue Int(std::int64_t n) { return {Type::Integer, false, n, {}}; }
 SettingValue Text(std::string s) { return {Type::Text, false, 0, std::move(s)}; }
@@ -229,6 +227,21 @@ std::optional<std::size_t> StageOf(std::string_view name, bool& isY) {
     if (axis != 'x' && axis != 'y') return {};
     isY = axis == 'y';
     return std::size_t(digit - '1');
+}
+
+// The names of stage i's axes and of a filter row, as the table spells them.
+std::string_view StageName(std::size_t stage, bool isY) {
+    for (const SettingInfo& info : Table()) {
+        bool y = false;
+        if (const auto at = StageOf(info.name, y); at && *at == stage && y == isY) return info.name;
+    }
+    return {};
+}
+std::string_view FilterName(std::size_t row) {
+    constexpr std::array<std::string_view, 5> kNames{
+        "multiclick-filter.left", "multiclick-filter.right", "multiclick-filter.middle",
+        "multiclick-filter.forward", "multiclick-filter.back"};
+    return kNames[row];
 }
 
 }  // namespace
@@ -268,14 +281,19 @@ std::string Problem::Format() const {
 
 std::vector<Shown> ShownSettings(const MouseConfig& c) {
     std::vector<Shown> out;
-    out.push_back({"lift-off-distance", Text(std::string(cpi::LiftOffTextForCode(c.liftOffDistance)))});
+    // Ticking Glass Mode takes "0.7mm" off the list and selects "1mm", which
+    // APPLY then stores: the record may still hold 0.7 mm until then.
+    const std::uint8_t lod =
+        cpi::SwitchOn(c.glassMode) && c.liftOffDistance == kLiftOff07mm ? std::uint8_t(1) : c.liftOffDistance;
+    out.push_back({"lift-off-distance", Text(std::string(cpi::LiftOffTextForCode(lod)))});
     out.push_back({"angle-snapping", Bool(cpi::SwitchOn(c.angleSnapping))});
     out.push_back({"ripple-control", Bool(cpi::SwitchOn(c.rippleControl))});
     out.push_back({"cpi.stage-count", Int(cpi::StageCountIndex(c.cpiStageCount) + 1)});
     const cpi::StagePage stages = cpi::LoadStages(c);
+    out.push_back({"cpi.separate-axes", Bool(stages.xySeparate)});
     for (std::size_t i = 0; i < cpi::kStageCount; ++i) {
-        out.push_back({Table()[4 + 2 * i].name, Int(stages.x[i])});
-        out.push_back({Table()[5 + 2 * i].name, Int(stages.y[i])});
+        out.push_back({StageName(i, false), Int(stages.x[i])});
+        out.push_back({StageName(i, true), Int(stages.y[i])});
     }
     advanced_rules::PageState page;
     advanced_rules::Refresh(page, c);
@@ -292,9 +310,9 @@ std::vector<Shown> ShownSettings(const MouseConfig& c) {
     out.push_back({"spdt.right", Text(std::string(kModes[std::size_t(page.spdtIndex[1])]))});
     for (std::size_t row = 0; row < advanced_rules::kRowCount; ++row) {
         if (!page.rowEnabled[row]) continue;  // the mode is what the row shows
-        out.push_back({Table()[18 + row].name, Int(page.rowValue[row])});
+        out.push_back({FilterName(row), Int(page.rowValue[row])});
     }
-    const bool leftHanded = IsLeftClick(c.buttons[1]);
+    const bool leftHanded = IsLeftHanded(c);
     for (std::size_t k = 0; k < kButtons.size(); ++k) {
         if (k == 0 && !leftHanded) continue;  // no row shows the left button then
         const std::string name = ActionName(c.buttons[kButtons[k].entry], kButtons[k].fixedCpi);
@@ -530,18 +548,32 @@ std::optional<Change> ParseAssignment(std::string_view text, Problem& problem) {
 
 namespace {
 
+// A settings file or `set` is an edit as the window makes it: each setting as
+// its control stores it, then what the pages do between controls (the
+// left-handed box, Glass Mode's list, linked axes, the SPDT modes), then what
+// APPLY's collect stores.
 struct Applier {
+    const MouseConfig& base;
     MouseConfig result;
     Applied out;
     // Settings given, for the rules between settings.
-    std::optional<Change> polling, lod;
+    std::optional<Change> polling, lod, glass, separate;
     std::array<std::optional<Change>, 2> spdt;
     std::array<std::optional<Change>, advanced_rules::kRowCount> filter;
-    std::array<bool, cpi::kStageCount> stageTouched{};
-    std::optional<Change> leftButton;
+    // Each stage's given axes (normalised), X then Y.
+    std::array<std::array<std::optional<std::uint32_t>, 2>, cpi::kStageCount> stages{};
+    std::array<std::optional<Change>, cpi::kStageCount> stageChange;
+    // Actions by entry, stored once the handedness is settled.
+    std::array<std::optional<ButtonAction>, 8> actions;
+    std::array<std::optional<Change>, 8> given;
+
+    explicit Applier(const MouseConfig& from) : base(from), result(from) {}
 
     void Error(const Change& c, std::string message) {
         out.errors.push_back({c.setting, std::move(message), c.line, c.column});
+    }
+    void Note(const Change& c, std::string message) {
+        out.notes.push_back({c.setting, std::move(message), c.line, c.column});
     }
     void NotAllowed(const Change& c) {
         Error(c, (c.value.type == Type::Text ? json::Quote(c.value.text) : ToText(c.value)) +
@@ -556,6 +588,7 @@ struct Applier {
             const auto code = cpi::LiftOffCodeForText(v.text);
             if (!code) return NotAllowed(c);
             result.liftOffDistance = *code;
+            lod = c;
         } else if (name == "angle-snapping") {
             result.angleSnapping = cpi::SwitchByte(v.boolean);
         } else if (name == "ripple-control") {
@@ -563,16 +596,16 @@ struct Applier {
         } else if (name == "cpi.stage-count") {
             if (v.integer < 1 || v.integer > cpi::kStageCount) return NotAllowed(c);
             result.cpiStageCount = static_cast<std::uint8_t>(v.integer);
-        } else if (const auto stage = StageOf(name, isY)) {
+        } else if (name == "cpi.separate-axes") {
+            separate = c;
+        } else if (const auto at = StageOf(name, isY)) {
             if (v.integer < cpi::kMinCpi || v.integer > cpi::kMaxCpi) return NotAllowed(c);
             const std::uint32_t n = cpi::NormalizeCpi(static_cast<std::uint32_t>(v.integer));
             if (n != v.integer)
-                out.notes.push_back({c.setting, std::to_string(v.integer) + " becomes " +
-                                                    std::to_string(n) + ", as the window rounds it",
-                                     c.line, c.column});
-            (isY ? result.cpiStages[*stage].y : result.cpiStages[*stage].x) =
-                static_cast<std::uint16_t>(n);
-            stageTouched[*stage] = true;
+                Note(c, std::to_string(v.integer) + " becomes " + std::to_string(n) +
+                            ", as the window rounds it");
+            stages[*at][isY ? 1 : 0] = n;
+            stageChange[*at] = c;
         } else if (name == "polling-rate") {
             const std::int64_t hz = v.integer;
             const bool known = hz == 1000 || hz == 2000 || hz == 4000 || hz == 8000;
@@ -585,6 +618,7 @@ struct Applier {
             result.slamclickFilter = cpi::SwitchByte(v.boolean);
         } else if (name == "glass-mode") {
             result.glassMode = cpi::SwitchByte(v.boolean);
+            glass = c;
         } else if (name == "spdt.left" || name == "spdt.right") {
             if (v.text != "off" && v.text != "speed" && v.text != "safe") return NotAllowed(c);
             spdt[name == "spdt.left" ? 0 : 1] = c;
@@ -600,10 +634,15 @@ struct Applier {
 
     void Button(const Change& c, const ButtonName& b) {
         const std::string& t = c.value.text;
-        ButtonEntry& entry = result.buttons[b.entry];
-        if (b.entry == 0) leftButton = c;
+        // The action waits for the handedness rule, which may move entries 0 and 1 first.
+        ButtonEntry scratch{};
+        ButtonEntry& entry = scratch;
+        const auto Keep = [&](ButtonEntry&, const ButtonAction& action) {
+            actions[b.entry] = action;
+            given[b.entry] = c;
+        };
         for (const ChoiceName& choice : kChoiceNames)
-            if (choice.name == t) return StoreAction(entry, *EncodeChoice(choice.commandId));
+            if (choice.name == t) return Keep(entry, *EncodeChoice(choice.commandId));
         if (t.starts_with("key:")) {
             std::string_view rest = std::string_view(t).substr(4);
             std::uint8_t bits = 0;
@@ -624,7 +663,7 @@ struct Applier {
                 return Error(c, json::Quote(t) + ": \"" + std::string(rest) +
                                     "\" is no key the mouse can send; allowed: W3C key codes "
                                     "such as KeyQ, Digit1, F13, NumpadEnter");
-            return StoreAction(entry, {EncodeKeyboardKey(0, 0).actionType,
+            return Keep(entry, {EncodeKeyboardKey(0, 0).actionType,
                                        static_cast<std::uint8_t>(bits | OwnBit(usage)), usage, 0});
         }
         if (t.starts_with("fixed-cpi:")) {
@@ -643,13 +682,78 @@ struct Applier {
             if (!cx || !cy) return NotAllowed(c);
             const std::uint32_t nx = cpi::NormalizeCpi(*cx), ny = cpi::NormalizeCpi(*cy);
             if (nx != *cx || ny != *cy)
-                out.notes.push_back({c.setting, t + " becomes fixed-cpi:" + std::to_string(nx) +
-                                                    "x" + std::to_string(ny) +
-                                                    ", as the window rounds it",
-                                     c.line, c.column});
-            return StoreAction(entry, EncodeFixedCpi(nx, ny));
+                Note(c, t + " becomes fixed-cpi:" + std::to_string(nx) + "x" + std::to_string(ny) +
+                            ", as the window rounds it");
+            return Keep(entry, EncodeFixedCpi(nx, ny));
         }
         NotAllowed(c);
+    }
+
+    // The left-handed box: a button.right that enters or leaves left-handed
+    // mode does first what ticking or unticking the box does, then the actions
+    // given are stored.
+    void Handedness() {
+        const bool wasLeft = IsLeftHanded(base);
+        const bool left = actions[1] ? *actions[1] == *EncodeChoice(command::kLeftClick) : wasLeft;
+        if (left != wasLeft) {
+            const std::uint8_t filter0 = result.buttons[0].multiclickFilter;
+            const std::uint8_t filter1 = result.buttons[1].multiclickFilter;
+            ToggleLeftHanded(result, left);
+            // APPLY stores the filters the Advanced page's rows show, which the
+            // box does not move.
+            result.buttons[0].multiclickFilter = filter0;
+            result.buttons[1].multiclickFilter = filter1;
+        }
+        if (given[0] && !left)
+            Error(*given[0], "shown only while left-handed (button.right=left-click)");
+        for (std::size_t i = 0; i < actions.size(); ++i)
+            if (actions[i]) StoreAction(result.buttons[i], *actions[i]);
+    }
+
+    // Glass Mode's list has no "0.7mm": ticking it selects "1mm", which APPLY stores.
+    void LiftOff() {
+        if (!cpi::SwitchOn(result.glassMode) || result.liftOffDistance != kLiftOff07mm) return;
+        if (!glass && !lod) return;  // neither control was touched
+        result.liftOffDistance = 1;
+        if (lod)
+            Note(*lod, "\"0.7mm\" becomes \"1mm\": with glass-mode on the window offers no 0.7mm");
+    }
+
+    // The stage editor: with "X/Y Settings" off a stage's one axis sets both;
+    // unticking it gives every Y its X. Each stage stored keeps its flag as the
+    // Basic page's collect stores it (set when X and Y differ).
+    void Stages() {
+        const bool wasSeparate = base.cpiStages[0].xySeparate != 0;
+        const bool separateAxes = separate ? separate->value.boolean : wasSeparate;
+        cpi::StagePage page = cpi::LoadStages(result);
+        std::array<bool, cpi::kStageCount> store{};
+        if (wasSeparate && !separateAxes) {
+            cpi::LinkAxes(page);
+            store.fill(true);
+        }
+        for (std::size_t i = 0; i < cpi::kStageCount; ++i) {
+            const auto& [x, y] = stages[i];
+            if (!x && !y) continue;
+            store[i] = true;
+            const int at = int(i);
+            if (x && y) {
+                page.Value(at, cpi::Axis::X) = *x;
+                page.Value(at, cpi::Axis::Y) = *y;
+            } else if (separateAxes) {
+                page.Value(at, x ? cpi::Axis::X : cpi::Axis::Y) = x ? *x : *y;
+            } else {
+                page.Value(at, cpi::Axis::X) = page.Value(at, cpi::Axis::Y) = x ? *x : *y;
+            }
+        }
+        for (std::size_t i = 0; i < cpi::kStageCount; ++i)
+            if (store[i]) cpi::StoreStage(page, int(i), result);
+        if (!separate) return;
+        const bool holds = (result.cpiStages[0].xySeparate != 0) == separateAxes;
+        if (!holds)
+            Note(*separate, separateAxes
+                                ? "on does not hold: the mouse keeps separate axes only while "
+                                  "stage 1's X and Y differ"
+                                : "off does not hold: stage 1's X and Y, both given, differ");
     }
 
     // What Glass Mode and the SPDT modes imply, on the whole result.
@@ -657,6 +761,7 @@ struct Applier {
         if (polling && result.glassMode == 1)
             Error(*polling, "cannot be set while glass-mode is on: Glass Mode keeps the rate "
                             "the mouse has");
+        Handedness();
         for (std::size_t row = 0; row < 2; ++row) {
             std::uint8_t& byte = result.buttons[row].multiclickFilter;
             if (spdt[row]) {
@@ -676,19 +781,15 @@ struct Applier {
             if (filter[row] && out.errors.empty())
                 result.buttons[row].multiclickFilter =
                     static_cast<std::uint8_t>(filter[row]->value.integer);
-        if (leftButton && !IsLeftClick(result.buttons[1]))
-            Error(*leftButton, "shown only while left-handed (button.right=left-click)");
-        // Each stage's flag follows its axes, as the Basic page stores them.
-        for (std::size_t i = 0; i < cpi::kStageCount; ++i)
-            if (stageTouched[i])
-                result.cpiStages[i].xySeparate = result.cpiStages[i].x != result.cpiStages[i].y;
+        LiftOff();
+        Stages();
     }
 };
 
 }  // namespace
 
-Applied Apply(const MouseConfig& base, const std::vector<Change>& changes) {
-    Applier a{base, {}, {}, {}, {}, {}, {}, {}};
+Applied Apply(const MouseConfig& base, const std::vector<Change>& changes, Adjustments adjustments) {
+    Applier a(base);
     for (const Change& c : changes) {
         const SettingInfo* info = FindSetting(c.setting);
         if (info == nullptr || info->type != c.value.type) {
@@ -698,9 +799,111 @@ Applied Apply(const MouseConfig& base, const std::vector<Change>& changes) {
         a.One(c);
     }
     a.Rules();
+    if (adjustments == Adjustments::Refuse) {
+        for (Problem& note : a.out.notes) {
+            note.message += " (refused: a changed value is an error here)";
+            a.out.errors.push_back(std::move(note));
+        }
+        a.out.notes.clear();
+    }
     a.out.config = a.out.errors.empty() ? a.result : base;
     if (!a.out.errors.empty()) a.out.notes.clear();
     return a.out;
+}
+
+namespace {
+
+struct FieldAt {
+    std::string field;
+    std::string setting;
+};
+
+// The record field and the setting of each carried byte (the block's byte map).
+FieldAt FieldOfByte(std::size_t offset, std::uint8_t before, std::uint8_t after) {
+    const auto bytePart = [](std::string name, bool high) {
+        return name + (high ? " (high byte)" : " (low byte)");
+    };
+    switch (offset) {
+    case 0: return {"blockByte0", ""};
+    case 5: return {"pollingRate", "polling-rate"};
+    case 6: return {"slamclickFilter", "slamclick-filter"};
+    case 7: return {"blockByte7", ""};
+    case 8: return {"blockByte8", ""};
+    case 9: return {"liftOffDistance", "lift-off-distance"};
+    case 10: return {"angleSnapping", "angle-snapping"};
+    case 11: return {"rippleControl", "ripple-control"};
+    case 12: return {"motionSync", "motion-sync"};
+    case 13: return {"blockByte13", ""};
+    case 14: return {"cpiStageCount", "cpi.stage-count"};
+    case 111: return {"glassMode", "glass-mode"};
+    default: break;
+    }
+    if (offset >= 15 && offset < 35) return {"blockBytes15to34[" + std::to_string(offset - 15) + "]", ""};
+    if (offset >= 35 && offset < 55) {
+        const std::size_t i = (offset - 35) / 5, at = (offset - 35) % 5;
+        const std::string stage = "cpiStages[" + std::to_string(i) + "]";
+        // Only stage 1's flag is the "X/Y Settings" box; the others follow their axes.
+        if (at == 0) return {stage + ".xySeparate", i == 0 ? "cpi.separate-axes" : ""};
+        const bool isY = at >= 3;
+        return {bytePart(stage + (isY ? ".y" : ".x"), at == 2 || at == 4),
+                std::string(StageName(i, isY))};
+    }
+    if (offset >= 55 && offset < 111) {
+        const std::size_t i = (offset - 55) / 7, at = (offset - 55) % 7;
+        const std::string entry = "buttons[" + std::to_string(i) + "]";
+        std::string button;
+        for (const ButtonName& b : kButtons)
+            if (b.entry == i) button = std::string(b.name);
+        switch (at) {
+        case 0: return {entry + ".actionType", button};
+        case 1: return {entry + ".actionCode", button};
+        case 2: case 3: return {bytePart(entry + ".actionParam1", at == 3), button};
+        case 4: case 5: return {bytePart(entry + ".actionParam2", at == 5), button};
+        default: break;
+        }
+        if (i >= kRowNames.size()) return {entry + ".multiclickFilter", ""};
+        const auto mode = [](std::uint8_t v) { return v == kSpdtSpeedCode || v == kSpdtSafeCode; };
+        if (i < 2 && (mode(before) || mode(after)))
+            return {entry + ".multiclickFilter", "spdt." + std::string(kRowNames[i])};
+        return {entry + ".multiclickFilter", std::string(FilterName(i))};
+    }
+    return {"byte " + std::to_string(offset), ""};
+}
+
+std::string Hex2(std::uint8_t v) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "0x%02x", unsigned(v));
+    return buffer;
+}
+
+}  // namespace
+
+std::string ByteChange::Format() const {
+    std::string out = "byte " + std::to_string(offset) + " " + field + ": " + Hex2(before) +
+                      " -> " + Hex2(after);
+    if (setting.empty()) return out + " (no setting)";
+    return out + " (" + setting + (shown ? ")" : ", not shown)");
+}
+
+std::vector<ByteChange> ChangedBytes(const MouseConfig& before, const MouseConfig& after) {
+    ConfigBlock a{}, b{};
+    SerializeConfigBlock(before, a);
+    SerializeConfigBlock(after, b);
+    const std::vector<Shown> shownBefore = ShownSettings(before), shownAfter = ShownSettings(after);
+    const auto isShown = [&](const std::string& name) {
+        for (const auto* list : {&shownBefore, &shownAfter})
+            for (const Shown& s : *list)
+                if (s.name == name) return true;
+        return false;
+    };
+    std::vector<ByteChange> out;
+    for (std::size_t i = 0; i < kCarriedBlockBytes; ++i) {
+        if (a[i] == b[i]) continue;
+        FieldAt at = FieldOfByte(i, a[i], b[i]);
+        const bool shown = !at.setting.empty() && isShown(at.setting);
+        out.push_back({i, a[i], b[i], std::move(at.field), std::move(at.setting), shown});
+    }
+    return out;
 }
 
 }  // namespace settings_file

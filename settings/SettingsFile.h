@@ -100,12 +100,44 @@ std::optional<Change> ParseAssignment(std::string_view text, Problem& problem);
 struct Applied {
     MouseConfig config;
     std::vector<Problem> errors;  // when any, `config` is the base unchanged
-    std::vector<Problem> notes;   // values normalised as the window would
+    // Adjustments: every value given that the result holds changed (a CPI
+    // rounded to 50, "0.7mm" under Glass Mode), as "GIVEN becomes RESULT"
+    // with the setting and its place.
+    std::vector<Problem> notes;
 };
 
-// `base` with `changes` made as the pages make them: every value checked
-// against the pages' rules first; on any error nothing changes. Bytes no page
-// shows keep their values.
-Applied Apply(const MouseConfig& base, const std::vector<Change>& changes);
+// What Apply does with a value it would change: note it, or refuse the edit
+// (each adjustment then is an error and nothing changes), for a script that
+// wants what it wrote or nothing.
+enum class Adjustments { Note, Refuse };
+
+// `base` with `changes` made as the window makes the same edit: every value
+// checked against the pages' rules first; on any error nothing changes. Then
+// what the pages do between controls: a button.right that leaves (or enters)
+// left-handed mode does what unticking (ticking) the box does, so entry 0
+// becomes LEFT CLICK (takes the right button's action); Glass Mode has no
+// 0.7 mm lift-off; with "X/Y Settings" off (cpi.separate-axes) a stage's one
+// axis sets both, unless both are given; the SPDT modes own their filter
+// bytes. Bytes no page shows keep their values.
+Applied Apply(const MouseConfig& base, const std::vector<Change>& changes,
+              Adjustments adjustments = Adjustments::Note);
+
+// One byte of the block that differs between two records.
+struct ByteChange {
+    std::size_t offset = 0;  // in the ConfigBlock
+    std::uint8_t before = 0;
+    std::uint8_t after = 0;
+    std::string field;       // the record's field: "buttons[0].actionCode", "blockByte13"
+    std::string setting;     // the setting the field belongs to; empty for none
+    bool shown = false;      // `setting` is shown for `before` or for `after`
+    // "byte 56 buttons[0].actionCode: 0x02 -> 0x01 (button.left)", with
+    // ", not shown" or "(no setting)" where no view shows the byte.
+    std::string Format() const;
+};
+
+// Every carried byte of the block that differs between `before` and `after`,
+// in block order, including bytes that no page, file or `show` names: what a
+// write of `after` over `before` changes on the mouse.
+std::vector<ByteChange> ChangedBytes(const MouseConfig& before, const MouseConfig& after);
 
 }  // namespace settings_file

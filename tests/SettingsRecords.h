@@ -61,6 +61,8 @@ inline MouseConfig RandomValidConfig(std::mt19937& rng) {
     c.rippleControl = std::uint8_t(pick(2));
     c.motionSync = std::uint8_t(pick(2));
     c.glassMode = std::uint8_t(pick(2));
+    // Ticking Glass Mode takes "0.7mm" off the list; APPLY then stores 1 mm.
+    if (c.glassMode == 1 && c.liftOffDistance == kLiftOff07mm) c.liftOffDistance = pick(2) ? 1 : 2;
     for (std::size_t i = 0; i < c.buttons.size(); ++i) {
         ButtonEntry& e = c.buttons[i];
         StoreAction(e, RandomAction(rng, i <= 4));
@@ -69,6 +71,9 @@ inline MouseConfig RandomValidConfig(std::mt19937& rng) {
         if (i >= 5) e.multiclickFilter = byte();  // no row for these
     }
     c.buttons[5] = {byte(), byte(), std::uint16_t(rng()), std::uint16_t(rng()), byte()};
+    // Right-handed, the left button clicks: no row edits it, and leaving
+    // left-handed mode makes it LEFT CLICK again.
+    if (!IsLeftHanded(c)) StoreAction(c.buttons[0], *EncodeChoice(command::kLeftClick));
     return c;
 }
 
@@ -84,13 +89,8 @@ inline MouseConfig WithHiddenBytesOf(MouseConfig shownFrom, const MouseConfig& h
     for (std::size_t i = 5; i < 8; ++i) c.buttons[i].multiclickFilter = hiddenFrom.buttons[i].multiclickFilter;
     // Under Glass Mode no page shows the polling rate.
     if (hiddenFrom.glassMode == 1) c.pollingRate = hiddenFrom.pollingRate;
-    // Right-handed, no row shows the left button's action.
-    const bool leftHanded = hiddenFrom.buttons[1].actionType == 0 && hiddenFrom.buttons[1].actionCode == 1;
-    if (!leftHanded) {
-        const std::uint8_t filter = c.buttons[0].multiclickFilter;
-        c.buttons[0] = hiddenFrom.buttons[0];
-        c.buttons[0].multiclickFilter = filter;
-    }
+    // The left button's action is not hidden: right-handed it is LEFT CLICK,
+    // which a file that leaves left-handed mode writes as the box does.
     return c;
 }
 

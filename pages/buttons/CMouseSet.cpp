@@ -51,8 +51,6 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 const char* const kLeftButton = QT_TRANSLATE_NOOP("Dialog", "Left Button");
 const char* const kRightButton = QT_TRANSLATE_NOOP("Dialog", "Right Button");
 
-bool IsLeftClick(const ButtonEntry& e) { return e.actionType == 0 && e.actionCode == 1; }
-
 }  // namespace
 
 CMouseSet::CMouseSet(QWidget* parent, PageHost& host) : SettingsPage(parent, host, kTemplate) {
@@ -182,20 +180,7 @@ void CMouseSet::ApplyChoiceTo(int entryIndex, int commandId) {
 }
 
 void CMouseSet::ToggleLeftHanded(bool ticked) {
-    ButtonEntry& left = workingConfig.buttons[0];
-    ButtonEntry& right = workingConfig.buttons[1];
-    const ButtonEntry leftClick{0, 1, 0, 0, 0};
-    if (ticked) {
-        const std::uint8_t leftFilter = left.multiclickFilter;
-        left = right;
-        right = leftClick;
-        right.multiclickFilter = leftFilter;
-    } else {
-        const std::uint8_t rightFilter = right.multiclickFilter;
-        right = left;
-        left = leftClick;
-        left.multiclickFilter = rightFilter;
-    }
+    ::ToggleLeftHanded(workingConfig, ticked);
     selectedEntry = ticked ? 0 : 1;
     ShowHandedness(ticked);
     UpdateApplyButton();
@@ -210,7 +195,7 @@ void CMouseSet::ShowHandedness(bool leftHanded) {
 
 void CMouseSet::RefreshFromConfig() {
     const platform::CodeChange byCode;
-    const bool leftHanded = IsLeftClick(workingConfig.buttons[1]);
+    const bool leftHanded = IsLeftHanded(workingConfig);
     {
         const QSignalBlocker block(leftHanded_);
         leftHanded_->setChecked(leftHanded);

@@ -91,7 +91,8 @@ TEST_F(Cli, ShowGetSetExportImportDiffAgainstTheMouse) {
     const MouseConfig held = Decoded(mouse.Block());
     EXPECT_EQ(held.pollingRate, 4);
     EXPECT_EQ(held.cpiStages[1].x, 1600);
-    EXPECT_EQ(held.cpiStages[1].xySeparate, 1);
+    EXPECT_EQ(held.cpiStages[1].y, 1600) << "the defaults' axes are linked: X sets Y too";
+    EXPECT_EQ(held.cpiStages[1].xySeparate, 0);
     EXPECT_EQ(held.buttons[2].actionParam1, 0x14);
 
     sim::World::ClearCalls();

@@ -1,6 +1,7 @@
 // Save… and Load… in the main window against the virtual mouse: Load is an
 // edit that APPLY writes; a bad file changes nothing; drops load too.
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -12,9 +13,12 @@
 #include "app/CUpdaterDlg.h"
 #include "app/SettingsFileActions.h"
 #include "config/MouseConfig.h"
+#include "pages/advanced/CSupportDlg.h"
+#include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
 #include "platform/UserActions.h"
 #include "res/DialogTemplates.h"
+#include "rules/ButtonModel.h"
 #include "Records.h"
 #include "SettingsFileCases.h"
 #include "TestWorld.h"
@@ -201,6 +205,75 @@ private slots:
         QCOMPARE(workingConfig.motionSync, std::uint8_t(1));
         QVERIFY(Apply()->isEnabled());
         QCOMPARE(WritesSent(), std::size_t(0));
+    }
+
+    // Load… then APPLY writes what ticking or unticking "Left-handed Mode" then
+    // APPLY writes: the same block, entry 0 included, though no view shows it
+    // once right-handed.
+    void loadThenApplyLeavesOrEntersLeftHandedModeAsTheBoxDoes_data() {
+        QTest::addColumn<bool>("leftHanded");  // the mouse's mode before
+        QTest::addColumn<QByteArray>("lines");  // the file: the first row's action kept
+        QTest::addColumn<int>("entry0");       // the command whose action entry 0 holds after
+        QTest::addColumn<int>("entry1");
+        QTest::newRow("left -> right") << true << QByteArray("\"button.right\": \"mute\"")
+                                       << int(command::kLeftClick) << int(command::kMute);
+        QTest::newRow("right -> left") << false << QByteArray("\"button.right\": \"left-click\"")
+                                       << int(command::kMute) << int(command::kLeftClick);
+    }
+    void loadThenApplyLeavesOrEntersLeftHandedModeAsTheBoxDoes() {
+        QFETCH(bool, leftHanded);
+        QFETCH(QByteArray, lines);
+        QFETCH(int, entry0);
+        QFETCH(int, entry1);
+        MouseConfig c = Defaults();
+        StoreAction(c.buttons[0], *EncodeChoice(leftHanded ? command::kMute : command::kLeftClick));
+        StoreAction(c.buttons[1], *EncodeChoice(leftHanded ? command::kLeftClick : command::kMute));
+        c.buttons[0].multiclickFilter = 5;
+        c.buttons[1].multiclickFilter = 10;
+        const auto written = [] {
+            QCOMPARE(WritesSent(), std::size_t(1));
+        };
+        // Through the box.
+        Start(BlockOf(c));
+        auto* box = Control<QCheckBox>(&dlg->ButtonPage(), res::buttons::kLeftHandedCheck);
+        QCOMPARE(box->isChecked(), leftHanded);
+        box->click();
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        written();
+        const ConfigBlock byBox = mouse->Block();
+        // Through a file.
+        Start(BlockOf(c));
+        QVERIFY(dlg->FileActions().LoadFile(Write("handed.json", SettingsFile(lines))));
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        written();
+        const MouseConfig held = Decoded(mouse->Block());
+        QCOMPARE(held.buttons[0].actionType, EncodeChoice(entry0)->actionType);
+        QCOMPARE(held.buttons[0].actionCode, EncodeChoice(entry0)->actionCode);
+        QCOMPARE(held.buttons[1].actionCode, EncodeChoice(entry1)->actionCode);
+        QCOMPARE(held.buttons[0].multiclickFilter, std::uint8_t(5));
+        QCOMPARE(held.buttons[1].multiclickFilter, std::uint8_t(10));
+        QCOMPARE(mouse->Block(), byBox);
+    }
+
+    // Ticking Glass Mode takes "0.7mm" off the Basic page's list and selects
+    // "1mm": Save writes that, and Load then APPLY stores it.
+    void saveAfterTickingGlassModeWritesTheLiftOffThePageShows() {
+        MouseConfig c = Defaults();
+        c.liftOffDistance = kLiftOff07mm;
+        Start(BlockOf(c));
+        Control<QCheckBox>(&dlg->AdvancedPage(), res::advanced::kGlassModeCheck)->click();
+        QCOMPARE(workingConfig.glassMode, std::uint8_t(1));
+        const QString path = dir_.filePath(QStringLiteral("glass.json"));
+        QVERIFY(dlg->FileActions().SaveFile(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("\"lift-off-distance\": \"1mm\""), text.constData());
+        Start(BlockOf(c));
+        QVERIFY(dlg->FileActions().LoadFile(path));
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QCOMPARE(Decoded(mouse->Block()).glassMode, std::uint8_t(1));
+        QCOMPARE(Decoded(mouse->Block()).liftOffDistance, std::uint8_t(1));
     }
 };
 

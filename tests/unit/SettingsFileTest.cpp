@@ -103,8 +103,11 @@ TEST(SettingsFile, ValuesTheWindowWouldNormaliseAreNormalisedTheSameWay) {
         std::function<bool(const MouseConfig&)> holds;
     };
     const Case cases[] = {
+        // The defaults' axes are linked: one axis sets both.
         {"\"cpi.stage1.x\": 425", "425 becomes 450",
-         [](const MouseConfig& c) { return c.cpiStages[0].x == 450 && c.cpiStages[0].xySeparate; }},
+         [](const MouseConfig& c) {
+             return c.cpiStages[0].x == 450 && c.cpiStages[0].y == 450 && !c.cpiStages[0].xySeparate;
+         }},
         {"\"cpi.stage2.y\": 824", "824 becomes 800",
          [](const MouseConfig& c) { return c.cpiStages[1].y == 800 && !c.cpiStages[1].xySeparate; }},
         {"\"button.middle\": \"fixed-cpi:1025x74\"", "becomes fixed-cpi:1050x50",
@@ -156,7 +159,7 @@ TEST(SettingsFile, AFileWithSomeSettingsChangesOnlyThose) {
     ASSERT_TRUE(a.errors.empty());
     MouseConfig expected = base;
     expected.pollingRate = 8;
-    expected.cpiStages[2] = {1, 30000, 1600};
+    expected.cpiStages[2] = {0, 30000, 30000};  // linked axes: X sets Y too
     EXPECT_EQ(BlockOf(a.config), BlockOf(expected));
 }
 
@@ -182,6 +185,64 @@ TEST(SettingsFile, CommandLineAssignments) {
     EXPECT_EQ(p.setting, "dpi");
     EXPECT_FALSE(ParseAssignment("polling-rate=fast", p));
     ASSERT_TRUE(ParseAssignment("polling-rate=4000", p));
+}
+
+// Every value a script gave that the result holds changed is listed; asked
+// to, Apply refuses such an edit instead, and nothing changes.
+TEST(SettingsFile, AdjustedValuesAreNotedOrRefused) {
+    struct Case {
+        const char* lines;
+        const char* says;  // part of the adjustment; empty for an edit kept as given
+    };
+    const Case cases[] = {
+        {"\"cpi.stage1.x\": 825", "825 becomes 850"},
+        {"\"button.middle\": \"fixed-cpi:1025x74\"", "becomes fixed-cpi:1050x50"},
+        {"\"glass-mode\": true,\n\"lift-off-distance\": \"0.7mm\"", "\"0.7mm\" becomes \"1mm\""},
+        {"\"cpi.separate-axes\": true", "on does not hold"},
+        {"\"cpi.stage1.x\": 850", ""},
+    };
+    for (const Case& k : cases) {
+        const Parsed parsed = ParseSettingsText(FileWith(k.lines), kVid, kPid);
+        ASSERT_TRUE(parsed.errors.empty()) << k.lines;
+        const Applied noted = Apply(Defaults(), parsed.changes);
+        const Applied refused = Apply(Defaults(), parsed.changes, Adjustments::Refuse);
+        ASSERT_TRUE(noted.errors.empty()) << k.lines;
+        if (*k.says == 0) {
+            EXPECT_TRUE(noted.notes.empty()) << k.lines;
+            EXPECT_TRUE(refused.errors.empty()) << k.lines;
+            EXPECT_EQ(BlockOf(refused.config), BlockOf(noted.config)) << k.lines;
+            continue;
+        }
+        ASSERT_EQ(noted.notes.size(), 1u) << k.lines;
+        EXPECT_NE(noted.notes[0].Format().find(k.says), std::string::npos) << noted.notes[0].Format();
+        ASSERT_EQ(refused.errors.size(), 1u) << k.lines;
+        EXPECT_NE(refused.errors[0].Format().find(k.says), std::string::npos) << refused.errors[0].Format();
+        EXPECT_TRUE(refused.notes.empty()) << k.lines;
+        EXPECT_EQ(BlockOf(refused.config), BlockOf(Defaults())) << k.lines;
+    }
+}
+
+// For diff and dry runs: every byte that differs, also where no view looks.
+TEST(SettingsFile, ChangedBytesNameEveryByteThatDiffers) {
+    const MouseConfig before = Defaults();
+    MouseConfig after = before;
+    after.blockByte13 = 0x5A;                 // no page shows it
+    after.buttons[0].actionCode = 2;          // right-handed: no row shows entry 0
+    after.cpiStages[2] = {1, 1600, 0x0C80};   // Y 3200: its high byte
+    after.buttons[5].multiclickFilter = 3;    // the CPI button has no row
+    const std::vector<ByteChange> changed = ChangedBytes(before, after);
+    std::vector<std::string> lines;
+    for (const ByteChange& c : changed) lines.push_back(c.Format());
+    const std::vector<std::string> expected{
+        "byte 13 blockByte13: 0x02 -> 0x5a (no setting)",
+        "byte 45 cpiStages[2].xySeparate: 0x00 -> 0x01 (no setting)",
+        "byte 48 cpiStages[2].y (low byte): 0x40 -> 0x80 (cpi.stage3.y)",
+        "byte 49 cpiStages[2].y (high byte): 0x06 -> 0x0c (cpi.stage3.y)",
+        "byte 56 buttons[0].actionCode: 0x01 -> 0x02 (button.left, not shown)",
+        "byte 96 buttons[5].multiclickFilter: 0x08 -> 0x03 (no setting)",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(ChangedBytes(before, before).empty());
 }
 
 TEST(Json, Utf8Checks) {
