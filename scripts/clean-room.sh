@@ -48,6 +48,7 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
+trap "exit 130" INT TERM HUP  # through the EXIT trap, so nothing is left behind
 
 # Each step inside is bounded (timeout 1200: 20 minutes, far beyond what it
 # takes), so a stalled download or build fails instead of hanging CI.

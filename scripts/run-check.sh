@@ -46,6 +46,7 @@ cleanup() {
   rm -rf "${runtime:-}"
 }
 trap cleanup EXIT
+trap "exit 130" INT TERM HUP  # through the EXIT trap, so nothing is left behind
 remove_user  # left by a check that was stopped
 # The rule must not be in effect before: the check wants to see run.sh put it there.
 for dir in /run/udev/rules.d /usr/lib/udev/rules.d /lib/udev/rules.d; do
