@@ -53,6 +53,7 @@ constexpr std::uint32_t kSoftwareVersionHundredths = 111;  // V1.11
 constexpr unsigned kQuietLockWaitMs = 1500;
 constexpr int kLockRetryMs = 50;  // the box tries the lock again this often
 // Each tab's text stands between two spaces on each side, in every language.
+//: Tab of the page with the CPI levels and the lift-off distance
 const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("Dialog", "Basic Settings"),
                                  QT_TRANSLATE_NOOP("Dialog", "Advanced Settings"),
                                  QT_TRANSLATE_NOOP("Dialog", "Button Mapping")};
@@ -220,7 +221,9 @@ void CUpdaterDlg::OnInitDialog() {
             OnDeviceChange(change, path);
         })) {
         const platform::NestedUi open;
-        QMessageBox::information(this, QCoreApplication::applicationName(),
+        QMessageBox::information(this, platform::MessageTitle(),
+                                 //: Message when the tool cannot watch for the mouse being
+                                 //: plugged in or out; the English names the system call
                                  QCoreApplication::translate("CUpdaterDlg",
                                                              "RegisterDeviceNotification Failed!"));
     }
@@ -618,7 +621,7 @@ bool CUpdaterDlg::HoldMouse(std::optional<MouseLockGuard>& hold, const QString& 
     // A box of the tool: device events wait until it has closed. Plain text:
     // the program's name is its own choice.
     const platform::NestedUi open;
-    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text(),
+    QMessageBox box(QMessageBox::Information, platform::MessageTitle(), text(),
                     QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("mouseInUse"));
     box.setTextFormat(Qt::PlainText);

@@ -28,6 +28,7 @@ namespace {
 
 // The file dialogs' filter, in the user's language.
 QString Filter() {
+    //: File dialog filters, separated by ";;"; keep the patterns in brackets as they are
     return QCoreApplication::translate("SettingsFileActions",
                                        "Settings files (*.json);;All files (*)");
 }
@@ -47,6 +48,7 @@ QString Lines(const std::vector<settings_file::Problem>& problems) {
         text += QStringLiteral("\n") + QString::fromStdString(problems[i].Format());
     if (problems.size() > shown)
         text += QStringLiteral("\n") +
+                //: Last line of a list of problems: %1 more problems are not listed
                 QCoreApplication::translate("SettingsFileActions", "(%1 more)")
                     .arg(problems.size() - shown);
     return text;
@@ -167,6 +169,7 @@ bool SettingsFileActions::SaveFile(const QString& path) {
         file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
         return true;
     platform::ShowWarning(&window_,
+                          //: %1 is the file's path, %2 the system's reason
                           QCoreApplication::translate("SettingsFileActions",
                                                       "The settings could not be saved to %1:\n%2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
@@ -203,6 +206,8 @@ bool SettingsFileActions::LoadFile(const QString& path) {
     }
     if (!errors.empty()) {
         platform::ShowWarning(&window_,
+                              //: %1 is the file's name; %2 is the list of problems, each on a
+                              //: line of its own
                               QCoreApplication::translate("SettingsFileActions",
                                                           "%1 was not loaded; nothing changed.%2")
                                   .arg(QFileInfo(path).fileName(), Lines(errors)));

@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QLocale>
+#include <QtMath>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -41,6 +43,9 @@ std::string translationLanguage;
 constexpr int kLineUnits = 8;
 
 constexpr char16_t kFullWidthColon = 0xFF1A;
+
+// How much larger than the template's size East Asian dialog text is set.
+constexpr int kEastAsianExtraPoints = 1;
 
 // A label whose text holds the full-width colon ("CPI Levels："), which Latin
 // fonts lack. The dialog font merges no fonts, and a label font that merged
@@ -236,7 +241,9 @@ QComboBox* MakeCombo(QWidget* host, const res::ControlTemplate& c, bool editable
     QComboBox* combo = editable ? new DropDownCombo(host) : new QComboBox(host);
     // Typed text is no selection, never a new entry.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (std::string_view item : c.items) combo->addItem(TemplateText(item));
+    // The entry's template text stays as its data, what the pages look up.
+    for (std::string_view item : c.items)
+        combo->addItem(ItemText(item), QString::fromUtf8(item.data(), qsizetype(item.size())));
     return combo;
 }
 
@@ -332,7 +339,10 @@ DialogBaseUnits BaseUnitsFor(const QFont& font) {
     const QFontMetrics metrics(font);
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    return BaseUnitsFromMetrics(letters, metrics.height());
+    // A line takes the font's whole height, fraction included: East Asian
+    // faces lay out a line a pixel taller than the rounded height says.
+    const int height = qCeil(QFontMetricsF(font).height());
+    return BaseUnitsFromMetrics(letters, std::max(metrics.height(), height));
 }
 
 QFont DialogFont(const res::DialogTemplate& dialog) {
@@ -355,10 +365,15 @@ QFont DialogFont(const res::DialogTemplate& dialog) {
     // good part of the window's first paint; shaping would only kern, and
     // dialog text is not kerned.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
-    // Chinese, Japanese and Korean take their own face and are shaped.
+    // Chinese, Japanese and Korean take their own face and are shaped, one
+    // point larger: the system's dialogs set those scripts at 9 points where
+    // Latin ones take 8, as an ideograph at 8 points is some 11 pixels high
+    // and hard to read. Dialog units follow the face, and the window stays
+    // no wider than in the Latin languages.
     if (const QString face = EastAsianFace(); !face.isEmpty()) {
         font.setFamily(face);
         font.setStyleStrategy(QFont::PreferDefault);
+        font.setPointSize(dialog.fontPointSize + kEastAsianExtraPoints);
     }
     return font;
 }
@@ -404,6 +419,34 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog) {
 QString TemplateText(std::string_view text) {
     if (text.empty()) return {};
     return QCoreApplication::translate("Dialog", std::string(text).c_str());
+}
+
+QString MessageTitle() { return TemplateText(res::Template(res::main_window::kTemplate).caption); }
+
+QString ItemText(std::string_view item) {
+    struct Unit {
+        std::string_view suffix;
+        const char* pattern;
+    };
+    static constexpr Unit kUnits[] = {
+        //: A length in millimetres (lift-off distance); %1 is the figure. Write
+        //: the unit as your language does, e.g. with a no-break space before it.
+        {"mm", QT_TRANSLATE_NOOP("Dialog", "%1mm")},
+        //: A rate in hertz (polling rate); %1 is the figure. Write the unit as
+        //: your language does, e.g. with a no-break space before it.
+        {"Hz", QT_TRANSLATE_NOOP("Dialog", "%1Hz")},
+    };
+    for (const Unit& u : kUnits) {
+        if (item.size() <= u.suffix.size() || !item.ends_with(u.suffix)) continue;
+        const std::string_view figure = item.substr(0, item.size() - u.suffix.size());
+        if (figure.find_first_not_of("0123456789.") != std::string_view::npos) continue;
+        const QString language = TranslationLanguage();
+        const QLocale reader = language.isEmpty() ? QLocale::c() : QLocale(language);
+        QString number = QString::fromLatin1(figure.data(), qsizetype(figure.size()));
+        number.replace(QLatin1Char('.'), reader.decimalPoint());
+        return QCoreApplication::translate("Dialog", u.pattern).arg(number);
+    }
+    return TemplateText(item);
 }
 
 void SetTranslationLanguage(const QString& language) {

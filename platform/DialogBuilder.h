@@ -36,6 +36,16 @@ void BuildControls(QWidget* host, const res::DialogTemplate& dialog);
 // language of the installed translators; empty stays empty.
 QString TemplateText(std::string_view text);
 
+// A list entry of a template as the reader writes it: a figure with a unit
+// ("0.7mm", "1000Hz") through its translated pattern, with the decimal sign of
+// the translation's language (never the C library's); any other entry as
+// TemplateText. English entries come out as they are.
+QString ItemText(std::string_view item);
+
+// The title of the tool's message boxes: the main window's own name in the
+// reader's language, as on its title bar.
+QString MessageTitle();
+
 // The translation the templates' texts are shown in ("de", "pt_BR"; empty
 // for English), which chooses the room each control takes (res::RoomFor).
 // Set when the translators are installed; windows built later follow it.

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "platform/DialogBuilder.h"
+
 namespace platform {
 
 namespace {
@@ -78,7 +80,7 @@ void ShowWarning(QWidget* parent, const QString& text) {
     ++warningsOpen;
     // Plain text: the texts carry file names and lines read from files, which
     // must show as they are, never as markup.
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, MessageTitle(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     --warningsOpen;

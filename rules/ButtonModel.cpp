@@ -37,29 +37,53 @@ constexpr std::uint8_t kMediaKey = 32;
 constexpr std::uint8_t kDisabled = 255;
 
 constexpr std::array<Choice, 19> kChoices = {{
+    //: Action of a mouse button: it clicks as the left button does. Capitals as on the mouse's
+    //: menu.
     {command::kLeftClick, QT_TRANSLATE_NOOP("Dialog", "LEFT CLICK"), {kMouseButton, 1, 0, 0}, true},
     {command::kRightClick, QT_TRANSLATE_NOOP("Dialog", "RIGHT CLICK"),
       {kMouseButton, 2, 0, 0}, true},
     {command::kMiddleClick, QT_TRANSLATE_NOOP("Dialog", "MIDDLE CLICK"),
       {kMouseButton, 4, 0, 0}, true},
+    //: Action of a mouse button: the browser's Forward (the thumb button's usual job), not a
+    //: media track
     {command::kForward, QT_TRANSLATE_NOOP("Dialog", "FORWARD"), {kMouseButton, 16, 0, 0}, true},
+    //: Action of a mouse button: the browser's Back (the thumb button's usual job), not a media
+    //: track; also not the Back key of a keyboard
     {command::kBack, QT_TRANSLATE_NOOP("Dialog", "BACK"), {kMouseButton, 8, 0, 0}, true},
+    //: Action of a mouse button: one step of the wheel upwards
     {command::kScrollUp, QT_TRANSLATE_NOOP("Dialog", "SCROLL UP"), {kWheelStep, 1, 0, 0}, true},
     {command::kScrollDown, QT_TRANSLATE_NOOP("Dialog", "SCROLL DOWN"),
       {kWheelStep, 255, 0, 0}, true},
+    //: Action of a mouse button: the media key that starts and pauses playback
     {command::kPlayPause, QT_TRANSLATE_NOOP("Dialog", "PLAY/PAUSE"), {kMediaKey, 0xCD, 0, 0}, true},
+    //: Action of a mouse button: the media key for the next track (music, video), not a page or
+    //: a step; keep it distinct from FORWARD
     {command::kNext, QT_TRANSLATE_NOOP("Dialog", "NEXT"), {kMediaKey, 0xB5, 0, 0}, true},
+    //: Action of a mouse button: the media key for the previous track (music, video), not a
+    //: page or a step; keep it distinct from BACK
     {command::kPrevious, QT_TRANSLATE_NOOP("Dialog", "PREVIOUS"), {kMediaKey, 0xB6, 0, 0}, true},
+    //: Action of a mouse button: the media key that mutes the sound
     {command::kMute, QT_TRANSLATE_NOOP("Dialog", "MUTE"), {kMediaKey, 0xE2, 0, 0}, true},
+    //: Action of a mouse button: the media key that raises the volume
     {command::kVolumeUp, QT_TRANSLATE_NOOP("Dialog", "VOLUME UP"), {kMediaKey, 0xE9, 0, 0}, true},
     {command::kVolumeDown, QT_TRANSLATE_NOOP("Dialog", "VOLUME DOWN"),
       {kMediaKey, 0xEA, 0, 0}, true},
     // Consumer usages 0x0196 and 0x0194, low byte in the code, high in param 1.
+    //: Action of a mouse button: opens the web browser
     {command::kBrowser, QT_TRANSLATE_NOOP("Dialog", "BROWSER"), {kAppLaunch, 0x96, 1, 0}, true},
+    //: Action of a mouse button: opens the file manager
     {command::kExplorer, QT_TRANSLATE_NOOP("Dialog", "EXPLORER"), {kAppLaunch, 0x94, 1, 0}, true},
+    //: Action of a mouse button: it sends a keyboard key (with modifiers) that the user presses
+    //: next; also the title of the dialog that asks for the key
     {command::kKeyboardKey, QT_TRANSLATE_NOOP("Dialog", "KEYBOARD KEY"), {}, false},
+    //: Action of a mouse button: each press steps to the next CPI level. CPI (counts per inch)
+    //: stays in English
     {command::kCpiLoop, QT_TRANSLATE_NOOP("Dialog", "CPI LOOP"), {kCpiLoop, 0xF1, 0, 0}, true},
+    //: Action of a mouse button: while held, the mouse uses one fixed CPI; also the title of
+    //: the dialog that asks for it
     {command::kFixedCpi, QT_TRANSLATE_NOOP("Dialog", "FIXED CPI"), {}, false},
+    //: Action of a mouse button: the button does nothing. Shown on the button's row as its
+    //: current action, so a noun or state ("disabled") reads best
     {command::kDisable, QT_TRANSLATE_NOOP("Dialog", "DISABLE"), {kDisabled, 0, 0, 0}, true},
 }};
 
@@ -143,10 +167,13 @@ struct KeyNameEntry {
 constexpr NamedBy kVk = NamedBy::VirtualKey;
 constexpr NamedBy kUsage = NamedBy::Usage;
 constexpr KeyNameEntry kKeyNames[] = {
+    //: A key of the table: the left mouse button, named as a key
     {kVk, 0x01, QT_TRANSLATE_NOOP("Keys", "Left Button")},
     {kVk, 0x02, QT_TRANSLATE_NOOP("Keys", "Right Button")},
     {kVk, 0x04, QT_TRANSLATE_NOOP("Keys", "Middle Button")},
+    //: The Backspace key (named Back in this table), not the browser's Back
     {kVk, 0x08, QT_TRANSLATE_NOOP("Keys", "Back")}, {kVk, 0x09, QT_TRANSLATE_NOOP("Keys", "Tab")},
+    //: The Clear key (keypad 5 with Num Lock off on some keyboards)
     {kVk, 0x0C, QT_TRANSLATE_NOOP("Keys", "Clear")},
     {kVk, 0x0D, QT_TRANSLATE_NOOP("Keys", "Enter")},
     {kVk, 0x13, QT_TRANSLATE_NOOP("Keys", "Pause")},
@@ -156,17 +183,24 @@ constexpr KeyNameEntry kKeyNames[] = {
     {kVk, 0x22, QT_TRANSLATE_NOOP("Keys", "Page Down")},
     {kVk, 0x23, QT_TRANSLATE_NOOP("Keys", "End")}, {kVk, 0x24, QT_TRANSLATE_NOOP("Keys", "Home")},
     {kVk, 0x25, QT_TRANSLATE_NOOP("Keys", "Left Arrow")},
+    //: The Up arrow key. The English has a trailing space; leave it out
     {kVk, 0x26, QT_TRANSLATE_NOOP("Keys", "Up Arrow ")},
     {kVk, 0x27, QT_TRANSLATE_NOOP("Keys", "Right Arrow")},
     {kVk, 0x28, QT_TRANSLATE_NOOP("Keys", "Down Arrow")},
+    //: The Select key of old keyboards
     {kVk, 0x29, QT_TRANSLATE_NOOP("Keys", "Select")},
+    //: The Print key of old keyboards (not Print Screen)
     {kVk, 0x2A, QT_TRANSLATE_NOOP("Keys", "Print")},
+    //: The Execute key of old keyboards
     {kVk, 0x2B, QT_TRANSLATE_NOOP("Keys", "Execute")},
     {kVk, 0x2C, QT_TRANSLATE_NOOP("Keys", "Print Screen")},
     {kVk, 0x2D, QT_TRANSLATE_NOOP("Keys", "Ins")}, {kVk, 0x2E, QT_TRANSLATE_NOOP("Keys", "Del")},
+    //: The Help key
     {kVk, 0x2F, QT_TRANSLATE_NOOP("Keys", "Help")},
+    //: The left Windows logo key
     {kVk, 0x5B, QT_TRANSLATE_NOOP("Keys", "Left Window")},
     {kVk, 0x5C, QT_TRANSLATE_NOOP("Keys", "Right Window")},
+    //: The context-menu key beside the right Windows key
     {kVk, 0x5D, QT_TRANSLATE_NOOP("Keys", "Application")}, {kVk, 0x6A, "*"}, {kVk, 0x6B, "+"},
     {kVk, 0x6D, "-"}, {kVk, 0x6E, "."}, {kVk, 0x6F, "/"},
     {kVk, 0x90, QT_TRANSLATE_NOOP("Keys", "Num Lock")},
@@ -177,28 +211,36 @@ constexpr KeyNameEntry kKeyNames[] = {
     {kVk, 0xA3, QT_TRANSLATE_NOOP("Keys", "Right Control")},
     {kVk, 0xA4, QT_TRANSLATE_NOOP("Keys", "Left Alt")},
     {kVk, 0xA5, QT_TRANSLATE_NOOP("Keys", "Right Alt")},
+    //: The keyboard's browser Back key
     {kVk, 0xA6, QT_TRANSLATE_NOOP("Keys", "Browser Back")},
     {kVk, 0xA7, QT_TRANSLATE_NOOP("Keys", "Browser Forward")},
     {kVk, 0xA8, QT_TRANSLATE_NOOP("Keys", "Browser Refresh")},
     {kVk, 0xAE, QT_TRANSLATE_NOOP("Keys", "Volume Down")},
+    //: The keyboard's volume-up key. The English has a trailing space; leave it out
     {kVk, 0xAF, QT_TRANSLATE_NOOP("Keys", "Volume Up ")}, {kVk, 0xBA, ";"}, {kVk, 0xBB, "+"},
     {kVk, 0xBC, ","}, {kVk, 0xBD, "-"}, {kVk, 0xBE, "."}, {kVk, 0xBF, "/"}, {kVk, 0xC0, "`"},
     {kVk, 0xDB, "["}, {kVk, 0xDC, "\\"}, {kVk, 0xDD, "]"}, {kVk, 0xDE, "'"},
+    //: The Fn key of laptops; usually kept as printed
     {kVk, 0xFF, QT_TRANSLATE_NOOP("Keys", "Fn")},
     // Keys beyond the US keyboard, for desktops whose layout cannot be read;
     // keypad Enter shares Enter's name as the keypad digits share theirs.
     {kVk, 0xE2, "<"}, {kVk, 0x0E, QT_TRANSLATE_NOOP("Keys", "Enter")}, {kVk, 0x92, "="},
-    {kVk, 0xC2, ","}, {kVk, 0xC1, QT_TRANSLATE_NOOP("Keys", "Intl 1")},
+    {kVk, 0xC2, ","},
+    //: An international key of Japanese or Brazilian keyboards (HID name); usually kept as it
+    //: is
+    {kVk, 0xC1, QT_TRANSLATE_NOOP("Keys", "Intl 1")},
     {kVk, 0xF2, QT_TRANSLATE_NOOP("Keys", "Intl 2")},
     {kVk, 0xE9, QT_TRANSLATE_NOOP("Keys", "Intl 3")},
     {kVk, 0x1C, QT_TRANSLATE_NOOP("Keys", "Intl 4")},
     {kVk, 0x1D, QT_TRANSLATE_NOOP("Keys", "Intl 5")},
     {kVk, 0xEA, QT_TRANSLATE_NOOP("Keys", "Intl 6")},
+    //: A language key of Korean or Japanese keyboards (HID name); usually kept as it is
     {kVk, 0x15, QT_TRANSLATE_NOOP("Keys", "Lang 1")},
     {kVk, 0x19, QT_TRANSLATE_NOOP("Keys", "Lang 2")},
     {kVk, 0xF1, QT_TRANSLATE_NOOP("Keys", "Lang 3")},
     {kVk, 0xEB, QT_TRANSLATE_NOOP("Keys", "Lang 4")},
     {kVk, 0xF3, QT_TRANSLATE_NOOP("Keys", "Lang 5")},
+    //: The keyboard's mute key
     {kVk, 0xAD, QT_TRANSLATE_NOOP("Keys", "Mute")},
     // Usages without a virtual key, by the HID Usage Tables (reserved ones
     // are named by their number).
@@ -265,25 +307,22 @@ std::uint8_t OwnModifierBit(std::uint16_t key) {
     }
 }
 
-// The prefix of a keyboard label: the first rule that applies decides, and a
-// key that is the very modifier of that rule takes no prefix.
-std::string_view KeyboardPrefix(std::uint8_t bits, std::uint16_t key) {
-    struct Rule {
-        std::uint8_t bit;
-        std::uint16_t leftKey, rightKey;
-        std::string_view prefix;
-    };
-    static constexpr std::array<Rule, 4> kRules = {{
-        {kModShift, 0xA0, 0xA1, QT_TRANSLATE_NOOP("Keys", "Shift+")},
-        {kModCtrl, 0xA2, 0xA3, QT_TRANSLATE_NOOP("Keys", "Ctrl+")},
-        {kModWin, 0x5B, 0x5C, QT_TRANSLATE_NOOP("Keys", "Win+")},
-        {kModAlt, 0xA4, 0xA5, QT_TRANSLATE_NOOP("Keys", "Alt+")},
-    }};
-    for (const Rule& r : kRules) {
-        if (bits & r.bit) return (key == r.leftKey || key == r.rightKey) ? "" : r.prefix;
-    }
-    return "";
-}
+// The modifiers of a key combination in the order the desktop writes them
+// (Qt's own order: Ctrl, Alt, Shift, then the logo key).
+struct Modifier {
+    std::uint8_t bit;
+    std::string_view prefix;
+};
+constexpr std::array<Modifier, 4> kModifierOrder = {{
+    //: Prefix of a key combination, as the desktop writes it (Ctrl+A)
+    {kModCtrl, QT_TRANSLATE_NOOP("Keys", "Ctrl+")},
+    //: Prefix of a key combination, as the desktop writes it (Alt+A)
+    {kModAlt, QT_TRANSLATE_NOOP("Keys", "Alt+")},
+    //: Prefix of a key combination, as the desktop writes it (Shift+A)
+    {kModShift, QT_TRANSLATE_NOOP("Keys", "Shift+")},
+    //: Prefix of a key combination with the Windows logo key (Win+A)
+    {kModWin, QT_TRANSLATE_NOOP("Keys", "Win+")},
+}};
 
 }  // namespace
 
@@ -316,9 +355,20 @@ void StoreAction(ButtonEntry& entry, const ButtonAction& action) {
     entry.actionParam2 = action.actionParam2;
 }
 
-std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y) {
-    if (x == y) return "CPI: " + std::to_string(x);
-    return "X: " + std::to_string(x) + ", Y: " + std::to_string(y);
+std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y, const TextTranslator& translate) {
+    // Whole numbers without grouping read alike in every language the tool speaks.
+    const auto fill = [](std::string pattern, std::string_view marker, std::uint32_t value) {
+        if (const std::size_t at = pattern.find(marker); at != std::string::npos)
+            pattern.replace(at, marker.size(), std::to_string(value));
+        return pattern;
+    };
+    if (x == y) {
+        //: A button's action: a fixed CPI, the same on both axes; %1 is the CPI value
+        return fill(Translated(QT_TRANSLATE_NOOP("Dialog", "CPI: %1"), translate), "%1", x);
+    }
+    //: A button's action: a fixed CPI, %1 on the X axis and %2 on the Y axis
+    return fill(fill(Translated(QT_TRANSLATE_NOOP("Dialog", "X: %1, Y: %2"), translate), "%1", x),
+                "%2", y);
 }
 
 std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf,
@@ -346,6 +396,16 @@ std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf,
     return number;
 }
 
+std::string KeyCombinationText(std::uint8_t modifierBits, std::uint16_t usage,
+                               const KeyLabeller& labelOf, const TextTranslator& translate) {
+    // A modifier key carries its own bit; its name already says it.
+    const std::uint8_t own = OwnModifierBit(UsageToKey(usage));
+    std::string text;
+    for (const Modifier& m : kModifierOrder)
+        if ((modifierBits & m.bit) && m.bit != own) text += Translated(m.prefix, translate);
+    return text + ShownKeyName(usage, labelOf, translate);
+}
+
 std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf,
                                        const TextTranslator& translate) {
     const auto named = [&translate](
@@ -362,15 +422,12 @@ std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabell
                      entry.actionCode);
     case kWheelStep:
         return named({{1, "SCROLL UP"}, {255, "SCROLL DOWN"}}, entry.actionCode);
-    case kKeyboardKey: {
-        const std::uint16_t key = UsageToKey(entry.actionParam1);
-        return Translated(KeyboardPrefix(entry.actionCode, key), translate) +
-               ShownKeyName(entry.actionParam1, labelOf, translate);
-    }
+    case kKeyboardKey:
+        return KeyCombinationText(entry.actionCode, entry.actionParam1, labelOf, translate);
     case kCpiLoop:
         return named({{0xF1, "CPI LOOP"}}, entry.actionCode);
     case kFixedCpi:
-        return FixedCpiLabel(entry.actionParam1, entry.actionParam2);
+        return FixedCpiLabel(entry.actionParam1, entry.actionParam2, translate);
     case kAppLaunch:
         return named({{0x96, "BROWSER"}, {0x94, "EXPLORER"}}, entry.actionCode);
     case kMediaKey:

@@ -98,15 +98,23 @@ using TextTranslator = std::function<std::string(std::string_view english)>;
 std::string ShownKeyName(std::uint16_t usage, const KeyLabeller& labelOf,
                          const TextTranslator& translate = {});
 
+// The one text of a key combination, wherever it is shown (the capture's
+// result, a row read from the mouse): every modifier of `modifierBits` in the
+// desktop's order (Ctrl+, Alt+, Shift+, Win+), the one a modifier key is itself
+// left out, then ShownKeyName of `usage`. Prefixes go through `translate`.
+std::string KeyCombinationText(std::uint8_t modifierBits, std::uint16_t usage,
+                               const KeyLabeller& labelOf, const TextTranslator& translate = {});
+
 // The text a row shows for `entry`; nothing (not even empty text) when the
 // entry has no label and the row keeps what it shows. A keyboard key is named
-// by ShownKeyName with `labelOf` (none: the names of KeyName).
+// by KeyCombinationText with `labelOf` (none: the names of KeyName).
 // Fixed names go through `translate`.
 std::optional<std::string> ActionLabel(const ButtonEntry& entry, const KeyLabeller& labelOf = {},
                                        const TextTranslator& translate = {});
 
-// "CPI: 800" when x equals y, else "X: 800, Y: 1600".
-std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y);
+// "CPI: 800" when x equals y, else "X: 800, Y: 1600"; the patterns go
+// through `translate`.
+std::string FixedCpiLabel(std::uint32_t x, std::uint32_t y, const TextTranslator& translate = {});
 
 // Display name of a virtual-key code; empty for a code without a name.
 std::string_view KeyName(std::uint16_t key);

@@ -21,7 +21,11 @@ cleanup() {
 trap cleanup EXIT
 export DISPLAY=$display CCACHE_DISABLE=1 XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM CMAKE_CXX_COMPILER_LAUNCHER
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+deadline=$((SECONDS + 60))
+until xdpyinfo >/dev/null 2>&1; do
+  [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb did not take connections within 60 s" >&2; exit 1; }
+  sleep 0.1
+done
 
 echo "$(nproc) cores; load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 for commit in "$@"; do

@@ -7,9 +7,11 @@
 #   2. The plain way: `cmake -B <dir>` with no options at all, then
 #      `cpack -G DEB` there (which builds every target first).
 # Both must install into /usr. Run as root; scripts/test.sh runs it last.
-set -euo pipefail
+set -Eeuo pipefail
+trap 'status=$?; [ "$BASH_SUBSHELL" -gt 0 ] ||
+  echo "package check: this step failed (status $status): $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh || exit
 package=brevin-config
 
 fail() { echo "package check: $*" >&2; exit 1; }
@@ -75,18 +77,33 @@ check_package() {
   runtime=$(mktemp -d)
   XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen /usr/bin/brevin-config 2>"$runtime/stderr" &
   tool=$!
+  # Two events, polled with a bound that only fails: its instance lock held,
+  # then SIGTERM caught (the signal's bit in SigCgt, proc(5)): from then on a
+  # termination request waits in its pipe for whatever event loop runs next.
   lock="$runtime/QLX Brevin 8k Configuration Tool.lock"
-  for _ in $(seq 100); do
-    [ -f "$lock" ] && ! flock -n "$lock" true 2>/dev/null && break
-    kill -0 "$tool" 2>/dev/null || break
+  local deadline=$((SECONDS + 60))
+  until [ -f "$lock" ] && ! flock -n "$lock" true 2>/dev/null; do
+    kill -0 "$tool" 2>/dev/null || fail "the installed tool ended before it held its instance lock: $(cat "$runtime/stderr")"
+    [ "$SECONDS" -lt "$deadline" ] || fail "the installed tool did not take its instance lock within 60 s"
     sleep 0.05
   done
-  [ -f "$lock" ] && ! flock -n "$lock" true || fail "the installed tool did not start"
-  sleep 0.5  # let it reach its event loop
+  catches_term() {
+    local caught
+    caught=$(awk '$1 == "SigCgt:" { print $2 }' "/proc/$tool/status" 2>/dev/null) || return 1
+    [ -n "$caught" ] && (((0x$caught >> (15 - 1)) & 1))
+  }
+  until catches_term; do
+    kill -0 "$tool" 2>/dev/null || fail "the installed tool ended before it caught SIGTERM: $(cat "$runtime/stderr")"
+    [ "$SECONDS" -lt "$deadline" ] || fail "the installed tool did not catch SIGTERM within 60 s of its start"
+    sleep 0.05
+  done
   kill -TERM "$tool"
   status=0
-  for _ in $(seq 100); do kill -0 "$tool" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$tool" 2>/dev/null; then kill -KILL "$tool"; fail "the tool did not close on SIGTERM"; fi
+  deadline=$((SECONDS + 60))
+  while kill -0 "$tool" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$deadline" ]; then kill -KILL "$tool"; fail "the tool did not close within 60 s of SIGTERM"; fi
+    sleep 0.05
+  done
   wait "$tool" || status=$?
   [ "$status" -eq 0 ] || fail "the tool ended with status $status: $(cat "$runtime/stderr")"
   [ ! -s "$runtime/stderr" ] || fail "the tool wrote errors: $(cat "$runtime/stderr")"

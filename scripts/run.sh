@@ -7,7 +7,10 @@
 # and (not for --demo) the udev rule that lets you open the mouse. As root (a
 # container, CI) it does the same without sudo. It builds only the tool and the
 # demo, in build-run/, a folder that scripts/test.sh does not touch.
-set -euo pipefail
+set -Eeuo pipefail
+# A failing step names itself: nothing of this script ends without a word.
+trap 'status=$?; [ "$BASH_SUBSHELL" -gt 0 ] ||
+  echo "run.sh: this step failed (status $status): $BASH_COMMAND; fix what the lines above say, then run bash scripts/run.sh again" >&2' ERR
 cd "$(dirname "$0")/.."
 
 mode=tool
@@ -23,7 +26,8 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; 
   exit 1
 fi
 
-bash scripts/install-deps.sh run
+# It names its own failing step.
+bash scripts/install-deps.sh run || exit
 
 build=build-run
 # Configured once; ninja re-runs CMake by itself when a CMakeLists.txt changes.
@@ -32,8 +36,18 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target brevin-config brevin-config-demo
 
+# Runs $@ as root; as_root_or_stop stops with one line naming the call when it fails
+# (sudo refused: a wrong password, or no rule in sudoers for you).
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+as_root_or_stop() {
+  local status=0 how=
+  [ "$(id -u)" -eq 0 ] || how="sudo "
+  as_root "$@" || status=$?
+  [ "$status" -eq 0 ] && return
+  echo "run.sh: $how$* failed (status $status); fix what it says above (for sudo: your password, or ask who runs this machine for sudo), then run bash scripts/run.sh again" >&2
+  exit 1
 }
 
 # The udev rule, where a source build's rule belongs: /etc/udev/rules.d is the
@@ -50,11 +64,12 @@ install_udev_rule() {
   if [ "$(id -u)" -ne 0 ]; then
     echo "Installing the udev rule that lets you open the mouse into /etc/udev/rules.d and reloading udev; sudo asks for your password."
   fi
-  as_root install -D -m 0644 "$rule" "/etc/udev/rules.d/$name"
+  as_root_or_stop install -D -m 0644 "$rule" "/etc/udev/rules.d/$name"
   # A mouse already plugged in gets its access now, without a replug. Without a
-  # running udev (a container) the rule acts once udev runs.
+  # running udev (a container) the reload fails ("Failed to send reload
+  # request") and the rule acts once udev runs.
   if command -v udevadm >/dev/null 2>&1 && as_root udevadm control --reload; then
-    as_root udevadm trigger --subsystem-match=hidraw --action=change
+    as_root_or_stop udevadm trigger --subsystem-match=hidraw --action=change
     udevadm settle --timeout=5 || true
   else
     echo "run.sh: udev is not running here; the rule acts once it runs." >&2

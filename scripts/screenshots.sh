@@ -7,7 +7,7 @@
 # copied into docs/images/ for the README. screenshots/scale-<factor>/ holds the
 # page pictures at QT_SCALE_FACTOR 1.25 to 2, with close-ups of an SPDT combo
 # and of the pages' frame corners. screenshots/lang-<language>-<scale>/ holds
-# the three pages in German, Russian and Japanese at 1x and 2x.
+# the three pages in German, French, Russian and Japanese at 1x and 2x.
 # fit-1280x650-*.png show the window on a 1920x1080 screen at 150 % less a
 # panel and a title bar (1280x650 logical), at the top of its pages and
 # scrolled down by Tab.
@@ -126,9 +126,9 @@ fi
 for scale in 1.25 1.5 1.75 2; do
   QT_SCALE_FACTOR=$scale ./build/app/brevin-page-shots "$out/scale-$scale" >/dev/null
 done
-# The pages in German, Russian and Japanese at 1x and 2x, the language taken
+# The pages in German, French, Russian and Japanese at 1x and 2x, the language taken
 # from the environment as on a desktop: screenshots/lang-<language>-<scale>/.
-for language in de ru ja; do
+for language in de fr ru ja; do
   for scale in 1 2; do
     LANGUAGE=$language QT_SCALE_FACTOR=$scale \
       ./build/app/brevin-page-shots "$out/lang-$language-$scale" >/dev/null

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test headless. First it builds
+# Installs what is needed, builds, and runs every test headless. First it
+# tests install-deps.sh (scripts/install-deps-check.sh) and does what a
+# newcomer does on a fresh Debian 12 (scripts/clean-room.sh). Then it builds
 # what scripts/run.sh builds, in run.sh's own folder (build-run/). Then: every
 # test in a plain build, once more in a Release build (optimised, as
 # distributions build), the Qt-free core under ThreadSanitizer, and everything
@@ -9,9 +11,19 @@
 # targets run. Last, run.sh's build again, which must find nothing to compile.
 # Our own builds treat warnings as errors (BREVIN_WARNINGS_AS_ERRORS); nobody
 # else's do.
-set -euo pipefail
+set -Eeuo pipefail
+# A failing step names itself. The scripts called below name their own failing
+# step, so their failure ends this one without a second line.
+trap 'status=$?; [ "$BASH_SUBSHELL" -gt 0 ] ||
+  echo "test.sh: this step failed (status $status): $BASH_COMMAND; see the lines above" >&2' ERR
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+echo "== scripts/install-deps-check.sh: install-deps.sh over what dpkg may know of a package"
+bash scripts/install-deps-check.sh || exit
+bash scripts/install-deps.sh || exit
+# What a newcomer does, on a fresh Debian 12 of its own (about 4 minutes):
+# install-deps.sh, run.sh --build-only, run.sh --demo, as root and as a user.
+echo "== scripts/clean-room.sh: from nothing to the demo's window on a fresh Debian 12"
+bash scripts/clean-room.sh || exit
 export QT_QPA_PLATFORM=offscreen
 
 # run.sh's folder belongs to whoever runs run.sh: under sudo, to the user who
@@ -19,9 +31,9 @@ export QT_QPA_PLATFORM=offscreen
 # (run.sh itself refuses sudo, which would start a window with no display.)
 run_sh() {
   if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ] && [ "$(stat -c %U .)" = "$SUDO_USER" ]; then
-    runuser -u "$SUDO_USER" -- bash scripts/run.sh "$@"
+    runuser -u "$SUDO_USER" -- bash scripts/run.sh "$@" || exit
   else
-    env -u SUDO_USER bash scripts/run.sh "$@"
+    env -u SUDO_USER bash scripts/run.sh "$@" || exit
   fi
 }
 echo "== scripts/run.sh --build-only: the tool and the demo, in build-run/"
@@ -57,10 +69,10 @@ ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -L w
 # The real hidapi and libudev against the emulated mouse (sets its own ASAN_OPTIONS).
 ctest --test-dir build-asan --output-on-failure -L umockdev
 
-bash scripts/package-check.sh
+bash scripts/package-check.sh || exit
 
 # run.sh as a desktop user runs it: its own user, its own copy, sudo recorded.
-bash scripts/run-check.sh
+bash scripts/run-check.sh || exit
 
 # The fuzz targets, a bounded time each (their own clang build in build-fuzz).
 bash scripts/fuzz.sh

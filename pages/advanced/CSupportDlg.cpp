@@ -207,6 +207,7 @@ void CSupportDlg::ShowInvalidRow(std::size_t row) {
     if (platform::WarningOpen()) return;
     const bool focused = edits_[row]->hasFocus();
     platform::ShowWarning(
+        //: Message when a filter value is not a whole number from 0 to 255
         this, QCoreApplication::translate("Dialog", "Enter an integer between 0 and 255."));
     // The box took the focus from the edit, which normalises it. Platforms that
     // sent no focus-out for that (no window manager) get the same here, once.

@@ -129,8 +129,8 @@ CSensorDlg::EditRef CSensorDlg::FocusedEdit() const {
 }
 
 void CSensorDlg::SelectLodText(std::string_view text) {
-    const int index = lod_->findText(QString::fromUtf8(text.data(), qsizetype(text.size())),
-                                     Qt::MatchExactly);
+    // Entries are found by their template text, whatever the language shows.
+    const int index = lod_->findData(QString::fromUtf8(text.data(), qsizetype(text.size())));
     if (index >= 0) lod_->setCurrentIndex(index);  // emits no activated
 }
 
@@ -166,6 +166,7 @@ bool CSensorDlg::ReadControls() {
             if (platform::WarningOpen()) return false;
             const bool focused = edit->hasFocus();
             platform::ShowWarning(
+                //: Message when a CPI value is not a positive whole number
                 this, QCoreApplication::translate("Dialog", "Enter a positive integer."));
             // The box took the focus from the edit: that is a commit, made once
             // here rather than by whichever focus events the platform sends.
@@ -258,7 +259,7 @@ void CSensorDlg::ShowStageRows(int count) {
 
 void CSensorDlg::OnLodSelected(int index) {
     if (index < 0) return;
-    const std::optional<std::uint8_t> code = cpi::LiftOffCodeForText(lod_->itemText(index).toStdString());
+    const std::optional<std::uint8_t> code = cpi::LiftOffCodeForText(lod_->itemData(index).toString().toStdString());
     if (!code) return;
     workingConfig.liftOffDistance = *code;
     UpdateApplyButton();
@@ -282,7 +283,8 @@ void CSensorDlg::RemoveLod07Entry() {
 void CSensorDlg::RestoreLod07Entry() {
     const QString entry = QString::fromUtf8(cpi::kLiftOff07Text.data(), qsizetype(cpi::kLiftOff07Text.size()));
     // Inserting keeps the selected entry selected.
-    if (lod_->count() <= 2 && lod_->findText(entry, Qt::MatchExactly) < 0) lod_->insertItem(0, entry);
+    if (lod_->count() <= 2 && lod_->findData(entry) < 0)
+        lod_->insertItem(0, platform::ItemText(cpi::kLiftOff07Text), entry);
     // Ticking and unticking Glass Mode must not change what the next APPLY writes.
     if (workingConfig.liftOffDistance == kLiftOff07mm) SelectLodText(cpi::kLiftOff07Text);
 }
@@ -292,7 +294,8 @@ void CSensorDlg::RestoreLod07Entry() {
 void CSensorDlg::RefreshFromConfig() {
     const platform::CodeChange byCode;
     const QString entry = QString::fromUtf8(cpi::kLiftOff07Text.data(), qsizetype(cpi::kLiftOff07Text.size()));
-    if (lod_->count() <= 2 && lod_->findText(entry, Qt::MatchExactly) < 0) lod_->insertItem(0, entry);
+    if (lod_->count() <= 2 && lod_->findData(entry) < 0)
+        lod_->insertItem(0, platform::ItemText(cpi::kLiftOff07Text), entry);
     SelectLodText(cpi::LiftOffTextForCode(workingConfig.liftOffDistance));
     {
         const QSignalBlocker quietSnapping(angleSnapping_);
@@ -313,7 +316,7 @@ void CSensorDlg::CollectToConfig() {
     const int lodIndex = lod_->currentIndex();
     workingConfig.liftOffDistance =
         lodIndex < 0 ? cpi::kLiftOffWithoutSelection
-                     : cpi::LiftOffCodeForText(lod_->itemText(lodIndex).toStdString())
+                     : cpi::LiftOffCodeForText(lod_->itemData(lodIndex).toString().toStdString())
                            .value_or(cpi::kLiftOffWithoutSelection);
     workingConfig.angleSnapping = cpi::SwitchByte(angleSnapping_->isChecked());
     workingConfig.rippleControl = cpi::SwitchByte(rippleControl_->isChecked());

@@ -77,10 +77,7 @@ CKeyboard::CKeyboard(QWidget* parent) : QDialog(parent) {
 }
 
 std::array<CKeyboard::Box, 4> CKeyboard::Boxes() const {
-    return {{{shift_, QT_TRANSLATE_NOOP("Keys", "Shift+"), kModShift},
-             {ctrl_, QT_TRANSLATE_NOOP("Keys", "CTRL+"), kModCtrl},
-             {win_, QT_TRANSLATE_NOOP("Keys", "Win+"), kModWin},
-             {alt_, QT_TRANSLATE_NOOP("Keys", "Alt+"), kModAlt}}};
+    return {{{shift_, kModShift}, {ctrl_, kModCtrl}, {win_, kModWin}, {alt_, kModAlt}}};
 }
 
 CKeyboard::~CKeyboard() { StopCapture(); }
@@ -223,14 +220,15 @@ void CKeyboard::ShowName() {
 }
 
 void CKeyboard::OnOK() {
-    QString prefix;
     std::uint8_t bits = 0;
-    for (const Box& b : Boxes()) {
-        if (!b.box->isChecked()) continue;
-        prefix += QCoreApplication::translate("Keys", b.prefix);
-        bits = static_cast<std::uint8_t>(bits | b.bit);
-    }
-    resultText = prefix + keyName_->text();
+    for (const Box& b : Boxes())
+        if (b.box->isChecked()) bits = static_cast<std::uint8_t>(bits | b.bit);
+    // The row reads as it will after the next read of the mouse: one spelling
+    // of each combination.
+    const platform::KeyboardLayout& layout = platform::DesktopLayout::Current();
+    resultText = Text(KeyCombinationText(
+        bits, capturedUsage_, [&layout](std::uint16_t code) { return layout.Label(code); },
+        ShownName));
     modifierBits = bits;
     done(QDialog::Accepted);
 }

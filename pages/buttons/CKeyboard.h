@@ -47,10 +47,9 @@ protected:
 private:
     struct Box {
         QCheckBox* box;
-        const char* prefix;
         std::uint8_t bit;
     };
-    // The four boxes in the order of the result's prefixes.
+    // The four boxes in template order.
     std::array<Box, 4> Boxes() const;
     void StartCapture();
     void StopCapture();

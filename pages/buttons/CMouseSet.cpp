@@ -32,10 +32,14 @@ struct Row {
 };
 
 constexpr std::array<Row, 6> kRows = {{
+    //: Caption of a mouse button's row (the physical right button)
     {kRowButton[0], 1, true, QT_TRANSLATE_NOOP("Dialog", "Right Button")},
     {kRowButton[1], 2, true, QT_TRANSLATE_NOOP("Dialog", "Middle Button")},
+    //: The mouse's front thumb button (the browser's Forward by default), not "the next button"
     {kRowButton[2], 3, true, QT_TRANSLATE_NOOP("Dialog", "Forward Button")},
+    //: The mouse's rear thumb button (the browser's Back by default), not "the previous button"
     {kRowButton[3], 4, true, QT_TRANSLATE_NOOP("Dialog", "Back Button")},
+    //: Caption of a row: what turning the wheel upwards does
     {kRowButton[4], 6, false, QT_TRANSLATE_NOOP("Dialog", "Wheel Up")},
     {kRowButton[5], 7, false, QT_TRANSLATE_NOOP("Dialog", "Wheel Down")},
 }};
@@ -87,14 +91,17 @@ void CMouseSet::OnInitDialog() {
         action->setData(id);
         return action;
     };
+    //: Submenu of the action menu: the mouse-button actions
     QMenu* mouse = actionMenu_->addMenu(QCoreApplication::translate("CMouseSet", "MOUSE"));
     for (int id : {command::kLeftClick, command::kRightClick, command::kMiddleClick,
                    command::kForward, command::kBack, command::kScrollUp, command::kScrollDown})
         add(mouse, id);
     add(actionMenu_, command::kKeyboardKey);
+    //: Submenu of the action menu: the CPI actions. CPI stays in English
     cpiMenu_ = actionMenu_->addMenu(QCoreApplication::translate("CMouseSet", "CPI"));
     add(cpiMenu_, command::kCpiLoop);
     fixedCpiAction_ = add(cpiMenu_, command::kFixedCpi);
+    //: Submenu of the action menu: the media-key and launch actions
     QMenu* media = actionMenu_->addMenu(QCoreApplication::translate("CMouseSet", "MEDIA"));
     for (int id : {command::kPlayPause, command::kNext, command::kPrevious, command::kMute,
                    command::kVolumeUp, command::kVolumeDown, command::kBrowser, command::kExplorer})
@@ -170,7 +177,7 @@ void CMouseSet::ApplyChoiceTo(int entryIndex, int commandId) {
         const platform::NestedUi open;
         CFixedCPI dlg(this);
         if (dlg.exec() == QDialog::Accepted && !platform::TerminationRequested()) {
-            SetRowText(entryIndex, Text(FixedCpiLabel(fixedCpiX, fixedCpiY)));
+            SetRowText(entryIndex, Text(FixedCpiLabel(fixedCpiX, fixedCpiY, ShownName)));
             StoreAction(entry, EncodeFixedCpi(fixedCpiX, fixedCpiY));
         }
     }
@@ -224,7 +231,7 @@ void CMouseSet::RenameKeyRows() {
     for (const Row& row : kRows) {
         const int entry = (row.entry == 1 && leftHanded_->isChecked()) ? 0 : row.entry;
         const ButtonEntry& e = workingConfig.buttons[std::size_t(entry)];
-        if (IsKeyboardKey(e)) SetRowText(entry, Text(ActionLabel(e, labelOf).value_or("")));
+        if (IsKeyboardKey(e)) SetRowText(entry, Text(ActionLabel(e, labelOf, ShownName).value_or("")));
     }
 }
 

@@ -5,14 +5,17 @@
     <name>CMouseSet</name>
     <message>
         <source>MOUSE</source>
+        <extracomment>Submenu of the action menu: the mouse-button actions</extracomment>
         <translation>MOUSE</translation>
     </message>
     <message>
         <source>CPI</source>
+        <extracomment>Submenu of the action menu: the CPI actions. CPI stays in English</extracomment>
         <translation>CPI</translation>
     </message>
     <message>
         <source>MEDIA</source>
+        <extracomment>Submenu of the action menu: the media-key and launch actions</extracomment>
         <translation>MULTIMEDIA</translation>
     </message>
 </context>
@@ -54,6 +57,7 @@ e ricollegalo.</translation>
     </message>
     <message>
         <source>RegisterDeviceNotification Failed!</source>
+        <extracomment>Message when the tool cannot watch for the mouse being plugged in or out; the English names the system call</extracomment>
         <translation>RegisterDeviceNotification non riuscita!</translation>
     </message>
     <message>
@@ -81,6 +85,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     <name>DemoControl</name>
     <message>
         <source>Virtual mouse</source>
+        <extracomment>Title of the demo&apos;s window that plays the mouse: a simulated mouse, no real device</extracomment>
         <translation>Mouse virtuale</translation>
     </message>
     <message>
@@ -93,14 +98,17 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>USB:</source>
+        <extracomment>Row of the demo: plug and unplug the simulated mouse</extracomment>
         <translation>USB:</translation>
     </message>
     <message>
         <source>Busy replies</source>
+        <extracomment>Accessible name of the count of &quot;busy&quot; answers the simulated mouse gives next</extracomment>
         <translation>Risposte «occupato»</translation>
     </message>
     <message>
         <source>Answer busy</source>
+        <extracomment>Button of the demo: the simulated mouse answers &quot;busy&quot; the given number of times</extracomment>
         <translation>Rispondi occupato</translation>
     </message>
     <message>
@@ -109,10 +117,12 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Next reply status</source>
+        <extracomment>Accessible name of the status byte the simulated mouse gives with its next reply</extracomment>
         <translation>Stato della prossima risposta</translation>
     </message>
     <message>
         <source>Queue status</source>
+        <extracomment>Button of the demo: queue that status byte for the next reply</extracomment>
         <translation>Accoda stato</translation>
     </message>
     <message>
@@ -121,10 +131,12 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Failure</source>
+        <extracomment>Accessible name of the list of transfer failures the demo can cause</extracomment>
         <translation>Errore</translation>
     </message>
     <message>
         <source>stall (retried)</source>
+        <extracomment>A USB transfer failure the tool retries</extracomment>
         <translation>stallo (ritentato)</translation>
     </message>
     <message>
@@ -133,10 +145,12 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>gone (not retried)</source>
+        <extracomment>A USB transfer failure: the device is gone; the tool does not retry</extracomment>
         <translation>scollegato (non ritentato)</translation>
     </message>
     <message>
         <source>Fail next send</source>
+        <extracomment>Button of the demo: the next transfer to the mouse fails</extracomment>
         <translation>Fai fallire il prossimo invio</translation>
     </message>
     <message>
@@ -149,18 +163,21 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Polling rate notice</source>
-        <translation>Avviso di frequenza di polling</translation>
+        <extracomment>Accessible name of the polling rate the simulated mouse announces</extracomment>
+        <translation>Avviso di polling rate</translation>
     </message>
     <message>
         <source>Send notice</source>
+        <extracomment>Button of the demo: the simulated mouse announces that polling rate, as when the user changes it on the mouse</extracomment>
         <translation>Invia avviso</translation>
     </message>
     <message>
         <source>Polling rate:</source>
-        <translation>Frequenza di polling:</translation>
+        <translation>Polling rate:</translation>
     </message>
     <message>
         <source>Stored block (bytes 0-111):</source>
+        <extracomment>Caption of the first 112 bytes of the configuration the simulated mouse stores</extracomment>
         <translation>Blocco salvato (byte 0–111):</translation>
     </message>
     <message>
@@ -172,6 +189,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     <name>Dialog</name>
     <message>
         <source>Basic Settings</source>
+        <extracomment>Tab of the page with the CPI levels and the lift-off distance</extracomment>
         <translation>Impostazioni di base</translation>
     </message>
     <message>
@@ -184,14 +202,17 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Enter an integer between 0 and 255.</source>
+        <extracomment>Message when a filter value is not a whole number from 0 to 255</extracomment>
         <translation>Inserisci un numero intero tra 0 e 255.</translation>
     </message>
     <message>
         <source>Enter a positive integer.</source>
+        <extracomment>Message when a CPI value is not a positive whole number</extracomment>
         <translation>Inserisci un numero intero positivo.</translation>
     </message>
     <message>
         <source>LEFT CLICK</source>
+        <extracomment>Action of a mouse button: it clicks as the left button does. Capitals as on the mouse&apos;s menu.</extracomment>
         <translation>CLIC SINISTRO</translation>
     </message>
     <message>
@@ -204,14 +225,17 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>FORWARD</source>
+        <extracomment>Action of a mouse button: the browser&apos;s Forward (the thumb button&apos;s usual job), not a media track</extracomment>
         <translation>AVANTI</translation>
     </message>
     <message>
         <source>BACK</source>
+        <extracomment>Action of a mouse button: the browser&apos;s Back (the thumb button&apos;s usual job), not a media track; also not the Back key of a keyboard</extracomment>
         <translation>INDIETRO</translation>
     </message>
     <message>
         <source>SCROLL UP</source>
+        <extracomment>Action of a mouse button: one step of the wheel upwards</extracomment>
         <translation>SCORRI SU</translation>
     </message>
     <message>
@@ -220,22 +244,27 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>PLAY/PAUSE</source>
+        <extracomment>Action of a mouse button: the media key that starts and pauses playback</extracomment>
         <translation>RIPRODUCI/PAUSA</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation>SUCCESSIVO</translation>
+        <extracomment>Action of a mouse button: the media key for the next track (music, video), not a page or a step; keep it distinct from FORWARD</extracomment>
+        <translation>BRANO SUCCESSIVO</translation>
     </message>
     <message>
         <source>PREVIOUS</source>
-        <translation>PRECEDENTE</translation>
+        <extracomment>Action of a mouse button: the media key for the previous track (music, video), not a page or a step; keep it distinct from BACK</extracomment>
+        <translation>BRANO PRECEDENTE</translation>
     </message>
     <message>
         <source>MUTE</source>
+        <extracomment>Action of a mouse button: the media key that mutes the sound</extracomment>
         <translation>MUTO</translation>
     </message>
     <message>
         <source>VOLUME UP</source>
+        <extracomment>Action of a mouse button: the media key that raises the volume</extracomment>
         <translation>VOLUME SU</translation>
     </message>
     <message>
@@ -244,30 +273,37 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>BROWSER</source>
+        <extracomment>Action of a mouse button: opens the web browser</extracomment>
         <translation>BROWSER</translation>
     </message>
     <message>
         <source>EXPLORER</source>
+        <extracomment>Action of a mouse button: opens the file manager</extracomment>
         <translation>ESPLORA FILE</translation>
     </message>
     <message>
         <source>KEYBOARD KEY</source>
+        <extracomment>Action of a mouse button: it sends a keyboard key (with modifiers) that the user presses next; also the title of the dialog that asks for the key</extracomment>
         <translation>TASTO DELLA TASTIERA</translation>
     </message>
     <message>
         <source>CPI LOOP</source>
+        <extracomment>Action of a mouse button: each press steps to the next CPI level. CPI (counts per inch) stays in English</extracomment>
         <translation>CICLO CPI</translation>
     </message>
     <message>
         <source>FIXED CPI</source>
+        <extracomment>Action of a mouse button: while held, the mouse uses one fixed CPI; also the title of the dialog that asks for it</extracomment>
         <translation>CPI FISSO</translation>
     </message>
     <message>
         <source>DISABLE</source>
+        <extracomment>Action of a mouse button: the button does nothing. Shown on the button&apos;s row as its current action, so a noun or state (&quot;disabled&quot;) reads best</extracomment>
         <translation>DISATTIVA</translation>
     </message>
     <message>
         <source>Right Button</source>
+        <extracomment>Caption of a mouse button&apos;s row (the physical right button)</extracomment>
         <translation>Tasto destro</translation>
     </message>
     <message>
@@ -276,14 +312,17 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Forward Button</source>
+        <extracomment>The mouse&apos;s front thumb button (the browser&apos;s Forward by default), not &quot;the next button&quot;</extracomment>
         <translation>Tasto avanti</translation>
     </message>
     <message>
         <source>Back Button</source>
+        <extracomment>The mouse&apos;s rear thumb button (the browser&apos;s Back by default), not &quot;the previous button&quot;</extracomment>
         <translation>Tasto indietro</translation>
     </message>
     <message>
         <source>Wheel Up</source>
+        <extracomment>Caption of a row: what turning the wheel upwards does</extracomment>
         <translation>Rotella su</translation>
     </message>
     <message>
@@ -296,42 +335,52 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Settings pages</source>
+        <extracomment>Accessible name of the tab bar that switches between the three pages; read by screen readers, not shown</extracomment>
         <translation>Pagine delle impostazioni</translation>
     </message>
     <message>
         <source>Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool</source>
+        <extracomment>The window&apos;s title, also its message boxes&apos; title; the product name stays</extracomment>
         <translation>Strumento di configurazione Quillex Brevin 8k Cinderlake Limited Edition</translation>
     </message>
     <message>
         <source>Info</source>
+        <extracomment>Title of the frame with the mouse&apos;s firmware version and this tool&apos;s version</extracomment>
         <translation>Info</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
+        <extracomment>Caption of the mouse&apos;s firmware version (V1.11). The English keeps a space before its colon; write the colon as your language does</extracomment>
         <translation>Versione firmware:</translation>
     </message>
     <message>
         <source>Software Version :</source>
+        <extracomment>Caption of this tool&apos;s own version. The English keeps a space before its colon; write the colon as your language does</extracomment>
         <translation>Versione software:</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Ripristino</translation>
+        <extracomment>Button: returns the mouse to its factory settings at once, with no question. Say what it does (factory settings), not just &quot;Reset&quot;</extracomment>
+        <translation>Ripristino di fabbrica</translation>
     </message>
     <message>
         <source>APPLY</source>
+        <extracomment>Button: writes the settings shown into the mouse. Capitals as in the English</extracomment>
         <translation>APPLICA</translation>
     </message>
     <message>
         <source>CPI Levels：</source>
+        <extracomment>Caption of the list that chooses how many CPI levels (1 to 4) the mouse steps through. The English shows a full-width colon; write the colon as your language does</extracomment>
         <translation>Livelli CPI:</translation>
     </message>
     <message>
         <source>CPI Levels</source>
+        <extracomment>Accessible name of the list of how many CPI levels are used; read by screen readers</extracomment>
         <translation>Livelli CPI</translation>
     </message>
     <message>
         <source>CPI 1</source>
+        <extracomment>Check box of the first CPI level: ticked, the level&apos;s colour shows on the mouse. CPI stays in English</extracomment>
         <translation>CPI 1</translation>
     </message>
     <message>
@@ -380,30 +429,37 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Apply CPI settings</source>
+        <extracomment>Accessible name of the button that stores the CPI levels; read by screen readers</extracomment>
         <translation>Applica impostazioni CPI</translation>
     </message>
     <message>
         <source>X/Y Settings</source>
+        <extracomment>Check box: ticked, each CPI level has its own X and Y values; unticked, X and Y move together</extracomment>
         <translation>X/Y separati</translation>
     </message>
     <message>
         <source>LOD</source>
+        <extracomment>Accessible name of the lift-off distance list (LOD stays in English); read by screen readers</extracomment>
         <translation>LOD</translation>
     </message>
     <message>
         <source>LOD:</source>
+        <extracomment>Caption of the lift-off distance list: how high the mouse may be lifted before it stops tracking. LOD stays in English</extracomment>
         <translation>LOD:</translation>
     </message>
     <message>
         <source>Angle Snapping</source>
+        <extracomment>Check box: the sensor straightens nearly straight movements. Gamers usually keep the English name</extracomment>
         <translation>Angle Snapping</translation>
     </message>
     <message>
         <source>Ripple Control</source>
+        <extracomment>Check box: the sensor smooths jitter at high CPI. Gamers usually keep the English name</extracomment>
         <translation>Ripple Control</translation>
     </message>
     <message>
         <source>X:</source>
+        <extracomment>Caption of a CPI value on the horizontal axis</extracomment>
         <translation>X:</translation>
     </message>
     <message>
@@ -444,6 +500,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Surface Calibration</source>
+        <extracomment>Accessible name of the colour swatches&apos; area; read by screen readers</extracomment>
         <translation>Calibrazione superficie</translation>
     </message>
     <message>
@@ -464,30 +521,37 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>OFF</source>
+        <extracomment>An SPDT switch mode: off, the button uses its ordinary switch and filter. Shown in a list as a state, not an action</extracomment>
         <translation>DISATTIVO</translation>
     </message>
     <message>
         <source>Zelo Speed Mode</source>
+        <extracomment>Name of an SPDT switch mode; a name, usually kept as it is</extracomment>
         <translation>Zelo Speed Mode</translation>
     </message>
     <message>
         <source>Zelo Safe Mode</source>
+        <extracomment>Name of an SPDT switch mode; a name, usually kept as it is</extracomment>
         <translation>Zelo Safe Mode</translation>
     </message>
     <message>
         <source>Motion Sync</source>
+        <extracomment>Check box: the sensor&apos;s reports are timed to the polling rate. Usually kept in English</extracomment>
         <translation>Motion Sync</translation>
     </message>
     <message>
         <source>Polling Rate</source>
+        <extracomment>How often per second the mouse reports to the computer (1000 Hz to 8000 Hz); caption of its list and the list&apos;s accessible name</extracomment>
         <translation>Polling rate</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter value</source>
+        <extracomment>Accessible name of the edit with the filter value; read by screen readers</extracomment>
         <translation>Filtro multiclic tasto sinistro, valore</translation>
     </message>
     <message>
         <source>Left Button Multiclick Filter</source>
+        <extracomment>Caption of a slider: the debounce filter that drops extra clicks a worn switch produces (chatter). Also the slider&apos;s accessible name</extracomment>
         <translation>Filtro multiclic tasto sinistro</translation>
     </message>
     <message>
@@ -496,6 +560,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Right Button Multiclick Filter</source>
+        <extracomment>As &quot;Left Button Multiclick Filter&quot;, for the right button</extracomment>
         <translation>Filtro multiclic tasto destro</translation>
     </message>
     <message>
@@ -504,6 +569,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Middle Button Multiclick Filter</source>
+        <extracomment>As &quot;Left Button Multiclick Filter&quot;, for the middle button</extracomment>
         <translation>Filtro multiclic tasto centrale</translation>
     </message>
     <message>
@@ -512,6 +578,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Forward Button Multiclick Filter</source>
+        <extracomment>As &quot;Left Button Multiclick Filter&quot;, for the front thumb button</extracomment>
         <translation>Filtro multiclic tasto avanti</translation>
     </message>
     <message>
@@ -520,30 +587,37 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Back Button Multiclick Filter</source>
+        <extracomment>As &quot;Left Button Multiclick Filter&quot;, for the rear thumb button</extracomment>
         <translation>Filtro multiclic tasto indietro</translation>
     </message>
     <message>
         <source>SPDT:</source>
+        <extracomment>Caption of the list of the button&apos;s SPDT switch modes. SPDT (a kind of switch) stays in English</extracomment>
         <translation>SPDT:</translation>
     </message>
     <message>
         <source>Left Button SPDT</source>
+        <extracomment>Accessible name of the left button&apos;s SPDT mode list; read by screen readers</extracomment>
         <translation>SPDT tasto sinistro</translation>
     </message>
     <message>
         <source>Right Button SPDT</source>
+        <extracomment>Accessible name of the right button&apos;s SPDT mode list; read by screen readers</extracomment>
         <translation>SPDT tasto destro</translation>
     </message>
     <message>
         <source>Slamclick Filter</source>
+        <extracomment>Check box: ignores clicks caused by slamming the mouse down</extracomment>
         <translation>Filtro Slamclick</translation>
     </message>
     <message>
         <source>Glass Mode</source>
-        <translation>Vetro</translation>
+        <extracomment>Check box: the sensor tracks on glass surfaces (the polling rate is then 1000 Hz). Say &quot;glass mode&quot;, not just &quot;glass&quot;</extracomment>
+        <translation>Modalità vetro</translation>
     </message>
     <message>
         <source>Left-handed Mode</source>
+        <extracomment>Check box: swaps the left and right buttons</extracomment>
         <translation>Modalità mancino</translation>
     </message>
     <message>
@@ -568,29 +642,55 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Enter a key:</source>
+        <extracomment>Caption in the key dialog, above the name of the key the user pressed</extracomment>
         <translation>Tasto:</translation>
     </message>
     <message>
         <source>SHIFT</source>
+        <extracomment>Check box in the key dialog: the key is sent with Shift held. As printed on your keyboards</extracomment>
         <translation>MAIUSC</translation>
     </message>
     <message>
         <source>CTRL</source>
+        <extracomment>Check box in the key dialog: the key is sent with Control held. As printed on your keyboards</extracomment>
         <translation>CTRL</translation>
     </message>
     <message>
         <source>WIN</source>
+        <extracomment>Check box in the key dialog: the key is sent with the Windows logo key held</extracomment>
         <translation>WIN</translation>
     </message>
     <message>
         <source>ALT</source>
+        <extracomment>Check box in the key dialog: the key is sent with Alt held. As printed on your keyboards</extracomment>
         <translation>ALT</translation>
+    </message>
+    <message>
+        <source>CPI: %1</source>
+        <extracomment>A button&apos;s action: a fixed CPI, the same on both axes; %1 is the CPI value</extracomment>
+        <translation>CPI: %1</translation>
+    </message>
+    <message>
+        <source>X: %1, Y: %2</source>
+        <extracomment>A button&apos;s action: a fixed CPI, %1 on the X axis and %2 on the Y axis</extracomment>
+        <translation>X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>%1mm</source>
+        <extracomment>A length in millimetres (lift-off distance); %1 is the figure. Write the unit as your language does, e.g. with a no-break space before it.</extracomment>
+        <translation>%1&#xa0;mm</translation>
+    </message>
+    <message>
+        <source>%1Hz</source>
+        <extracomment>A rate in hertz (polling rate); %1 is the figure. Write the unit as your language does, e.g. with a no-break space before it.</extracomment>
+        <translation>%1&#xa0;Hz</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Left Button</source>
+        <extracomment>A key of the table: the left mouse button, named as a key</extracomment>
         <translation>Tasto sinistro</translation>
     </message>
     <message>
@@ -603,6 +703,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Back</source>
+        <extracomment>The Backspace key (named Back in this table), not the browser&apos;s Back</extracomment>
         <translation>Backspace</translation>
     </message>
     <message>
@@ -611,6 +712,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Clear</source>
+        <extracomment>The Clear key (keypad 5 with Num Lock off on some keyboards)</extracomment>
         <translation>Cancella</translation>
     </message>
     <message>
@@ -655,7 +757,8 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Up Arrow </source>
-        <translation>Freccia su </translation>
+        <extracomment>The Up arrow key. The English has a trailing space; leave it out</extracomment>
+        <translation>Freccia su</translation>
     </message>
     <message>
         <source>Right Arrow</source>
@@ -667,14 +770,17 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Select</source>
+        <extracomment>The Select key of old keyboards</extracomment>
         <translation>Seleziona</translation>
     </message>
     <message>
         <source>Print</source>
+        <extracomment>The Print key of old keyboards (not Print Screen)</extracomment>
         <translation>Stampa</translation>
     </message>
     <message>
         <source>Execute</source>
+        <extracomment>The Execute key of old keyboards</extracomment>
         <translation>Esegui</translation>
     </message>
     <message>
@@ -691,10 +797,12 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Help</source>
+        <extracomment>The Help key</extracomment>
         <translation>Aiuto</translation>
     </message>
     <message>
         <source>Left Window</source>
+        <extracomment>The left Windows logo key</extracomment>
         <translation>Windows sinistro</translation>
     </message>
     <message>
@@ -703,6 +811,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Application</source>
+        <extracomment>The context-menu key beside the right Windows key</extracomment>
         <translation>Menu contestuale</translation>
     </message>
     <message>
@@ -739,6 +848,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Browser Back</source>
+        <extracomment>The keyboard&apos;s browser Back key</extracomment>
         <translation>Browser indietro</translation>
     </message>
     <message>
@@ -755,14 +865,17 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Volume Up </source>
-        <translation>Volume su </translation>
+        <extracomment>The keyboard&apos;s volume-up key. The English has a trailing space; leave it out</extracomment>
+        <translation>Volume su</translation>
     </message>
     <message>
         <source>Fn</source>
+        <extracomment>The Fn key of laptops; usually kept as printed</extracomment>
         <translation>Fn</translation>
     </message>
     <message>
         <source>Intl 1</source>
+        <extracomment>An international key of Japanese or Brazilian keyboards (HID name); usually kept as it is</extracomment>
         <translation>Intl 1</translation>
     </message>
     <message>
@@ -787,6 +900,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Lang 1</source>
+        <extracomment>A language key of Korean or Japanese keyboards (HID name); usually kept as it is</extracomment>
         <translation>Lang 1</translation>
     </message>
     <message>
@@ -807,26 +921,27 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Shift+</source>
+        <extracomment>Prefix of a key combination, as the desktop writes it (Shift+A)</extracomment>
         <translation>Maiusc+</translation>
     </message>
     <message>
         <source>Ctrl+</source>
+        <extracomment>Prefix of a key combination, as the desktop writes it (Ctrl+A)</extracomment>
         <translation>Ctrl+</translation>
     </message>
     <message>
         <source>Win+</source>
+        <extracomment>Prefix of a key combination with the Windows logo key (Win+A)</extracomment>
         <translation>Win+</translation>
     </message>
     <message>
         <source>Alt+</source>
+        <extracomment>Prefix of a key combination, as the desktop writes it (Alt+A)</extracomment>
         <translation>Alt+</translation>
     </message>
     <message>
-        <source>CTRL+</source>
-        <translation>CTRL+</translation>
-    </message>
-    <message>
         <source>Mute</source>
+        <extracomment>The keyboard&apos;s mute key</extracomment>
         <translation>Muto</translation>
     </message>
 </context>
@@ -834,10 +949,12 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     <name>SettingsFileActions</name>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
+        <extracomment>File dialog filters, separated by &quot;;;&quot;; keep the patterns in brackets as they are</extracomment>
         <translation>File delle impostazioni (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>(%1 more)</source>
+        <extracomment>Last line of a list of problems: %1 more problems are not listed</extracomment>
         <translation>(altri %1)</translation>
     </message>
     <message>
@@ -867,11 +984,13 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     <message>
         <source>The settings could not be saved to %1:
 %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason</extracomment>
         <translation>Impossibile salvare le impostazioni in %1:
 %2</translation>
     </message>
     <message>
         <source>%1 was not loaded; nothing changed.%2</source>
+        <extracomment>%1 is the file&apos;s name; %2 is the list of problems, each on a line of its own</extracomment>
         <translation>%1 non è stato caricato; non è cambiato nulla.%2</translation>
     </message>
 </context>

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cerrno>
 
+#include "platform/DialogBuilder.h"
 #include "sim/VirtualMouse.h"
 
 namespace {
@@ -27,6 +28,7 @@ QPushButton* Button(const QString& text, QWidget* parent) {
 
 DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     : QWidget(parent, Qt::Window), mouse_(mouse) {
+    //: Title of the demo's window that plays the mouse: a simulated mouse, no real device
     setWindowTitle(QCoreApplication::translate("DemoControl", "Virtual mouse"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -49,13 +51,16 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     });
     usbRow->addWidget(unplug_);
     usbRow->addWidget(plug_);
+    //: Row of the demo: plug and unplug the simulated mouse
     form->addRow(QCoreApplication::translate("DemoControl", "USB:"), usbRow);
     ShowPlugged();
 
     auto* busyRow = new QHBoxLayout;
     busyReplies_ = new QSpinBox(this);
     busyReplies_->setRange(1, 20);
+    //: Accessible name of the count of "busy" answers the simulated mouse gives next
     busyReplies_->setAccessibleName(QCoreApplication::translate("DemoControl", "Busy replies"));
+    //: Button of the demo: the simulated mouse answers "busy" the given number of times
     auto* busy = Button(QCoreApplication::translate("DemoControl", "Answer busy"), this);
     connect(busy, &QPushButton::clicked, this, [this] {
         mouse_.Script([n = busyReplies_->value()](sim::Scenario& s) { s.Busy(n); });
@@ -67,8 +72,10 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     auto* statusRow = new QHBoxLayout;
     replyStatus_ = new QComboBox(this);
     replyStatus_->setAccessibleName(
+        //: Accessible name of the status byte the simulated mouse gives with its next reply
         QCoreApplication::translate("DemoControl", "Next reply status"));
     for (int status : {1, 2, 3, 4, 0}) replyStatus_->addItem(QString::number(status), status);
+    //: Button of the demo: queue that status byte for the next reply
     auto* queueStatus = Button(QCoreApplication::translate("DemoControl", "Queue status"), this);
     connect(queueStatus, &QPushButton::clicked, this, [this] {
         const auto status = static_cast<std::uint8_t>(replyStatus_->currentData().toInt());
@@ -80,10 +87,14 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
 
     auto* failRow = new QHBoxLayout;
     failure_ = new QComboBox(this);
+    //: Accessible name of the list of transfer failures the demo can cause
     failure_->setAccessibleName(QCoreApplication::translate("DemoControl", "Failure"));
+    //: A USB transfer failure the tool retries
     failure_->addItem(QCoreApplication::translate("DemoControl", "stall (retried)"), EPIPE);
     failure_->addItem(QCoreApplication::translate("DemoControl", "time-out (retried)"), ETIMEDOUT);
+    //: A USB transfer failure: the device is gone; the tool does not retry
     failure_->addItem(QCoreApplication::translate("DemoControl", "gone (not retried)"), ENODEV);
+    //: Button of the demo: the next transfer to the mouse fails
     auto* failSend = Button(QCoreApplication::translate("DemoControl", "Fail next send"), this);
     auto* failGet = Button(QCoreApplication::translate("DemoControl", "Fail next read"), this);
     connect(failSend, &QPushButton::clicked, this, [this] {
@@ -104,11 +115,14 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     auto* noticeRow = new QHBoxLayout;
     pollingRate_ = new QComboBox(this);
     pollingRate_->setAccessibleName(
+        //: Accessible name of the polling rate the simulated mouse announces
         QCoreApplication::translate("DemoControl", "Polling rate notice"));
-    pollingRate_->addItem(QStringLiteral("1000Hz"), 8);
-    pollingRate_->addItem(QStringLiteral("2000Hz"), 4);
-    pollingRate_->addItem(QStringLiteral("4000Hz"), 2);
-    pollingRate_->addItem(QStringLiteral("8000Hz"), 1);
+    pollingRate_->addItem(platform::ItemText("1000Hz"), 8);
+    pollingRate_->addItem(platform::ItemText("2000Hz"), 4);
+    pollingRate_->addItem(platform::ItemText("4000Hz"), 2);
+    pollingRate_->addItem(platform::ItemText("8000Hz"), 1);
+    //: Button of the demo: the simulated mouse announces that polling rate, as when the user
+    //: changes it on the mouse
     auto* notice = Button(QCoreApplication::translate("DemoControl", "Send notice"), this);
     connect(notice, &QPushButton::clicked, this, [this] {
         mouse_.SendNotice(6, static_cast<std::uint8_t>(pollingRate_->currentData().toInt()));
@@ -118,6 +132,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     form->addRow(QCoreApplication::translate("DemoControl", "Polling rate:"), noticeRow);
 
     const QString blockCaption =
+        //: Caption of the first 112 bytes of the configuration the simulated mouse stores
         QCoreApplication::translate("DemoControl", "Stored block (bytes 0-111):");
     layout->addWidget(new QLabel(blockCaption, this));
     block_ = new QPlainTextEdit(this);

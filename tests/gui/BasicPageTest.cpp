@@ -16,11 +16,16 @@
 #include <QSlider>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QScopeGuard>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "app/CUpdaterDlg.h"
+#include "app/Translations.h"
+#include "pages/advanced/CSupportDlg.h"
+#include "rules/ButtonModel.h"
+#include "pages/buttons/ShownNames.h"
 #include "config/MouseConfig.h"
 #include "pages/basic/CDhsStatic.h"
 #include "pages/basic/CSensorDlg.h"
@@ -422,6 +427,29 @@ private slots:
         QVERIFY(dlg->isVisible());
     }
 
+    // A message box is titled with the window's own name, in its language.
+    void messageBoxTitledInTheReadersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en"
+                                 << "Quillex Brevin 8k Cinderlake Limited Edition Configuration Tool";
+        QTest::newRow("German") << "de"
+                                << "Quillex Brevin 8k Cinderlake Limited Edition Konfigurationswerkzeug";
+    }
+    void messageBoxTitledInTheReadersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        InstallTranslations({language});
+        const auto english = qScopeGuard([] { InstallTranslations({QStringLiteral("en")}); });
+        Start();
+        QCOMPARE(dlg->windowTitle(), title);
+        MessageBoxes boxes;
+        XEdit(0)->setFocus();
+        XEdit(0)->selectAll();
+        QTest::keyClick(XEdit(0), Qt::Key_Delete);
+        QTRY_COMPARE(boxes.titles, QStringList{title});
+    }
+
     void applyFollowsEveryChangeAndChangeBack() {
         Start();
         struct Step {
@@ -497,6 +525,58 @@ private slots:
         view->setCurrentIndex(Lod()->model()->index(0, 0));
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(Lod()->currentText(), QStringLiteral("0.7mm"));
+        QCOMPARE(workingConfig.liftOffDistance, kLiftOff07mm);
+    }
+
+    // Figures with units read as the reader writes them, English as it was;
+    // the entries still map to their codes.
+    void figuresAndUnitsInTheReadersForm_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("lod");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("sameCpi");
+        QTest::addColumn<QString>("xyCpi");
+        const QString nb(QChar(0xA0));
+        QTest::newRow("English") << "en" << QStringList{"0.7mm", "1mm", "2mm"} << "8000Hz"
+                                 << "CPI: 800" << "X: 800, Y: 1600";
+        QTest::newRow("German") << "de" << QStringList{"0,7" + nb + "mm", "1" + nb + "mm", "2" + nb + "mm"}
+                                << "8000" + nb + "Hz" << "CPI: 800" << "X: 800, Y: 1600";
+        QTest::newRow("French") << "fr" << QStringList{"0,7" + nb + "mm", "1" + nb + "mm", "2" + nb + "mm"}
+                                << "8000" + nb + "Hz" << "CPI" + nb + ": 800"
+                                << "X" + nb + ": 800, Y" + nb + ": 1600";
+        QTest::newRow("Japanese") << "ja" << QStringList{"0.7" + nb + "mm", "1" + nb + "mm", "2" + nb + "mm"}
+                                  << "8000" + nb + "Hz" << QStringLiteral("CPI：800")
+                                  << QStringLiteral("X：800、Y：1600");
+    }
+    void figuresAndUnitsInTheReadersForm() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, lod);
+        QFETCH(QString, rate);
+        QFETCH(QString, sameCpi);
+        QFETCH(QString, xyCpi);
+        InstallTranslations({language});
+        const auto english = qScopeGuard([] { InstallTranslations({QStringLiteral("en")}); });
+        MouseConfig m = Defaults();
+        m.liftOffDistance = kLiftOff07mm;
+        Start(m);
+        QCOMPARE(LodEntries(), lod);
+        QCOMPARE(Lod()->currentText(), lod.at(0));
+        auto* rates = Control<QComboBox>(&dlg->AdvancedPage(), res::advanced::kPollingRateCombo);
+        QCOMPARE(rates->itemText(3), rate);
+        QCOMPARE(QString::fromStdString(FixedCpiLabel(800, 800, ShownName)), sameCpi);
+        QCOMPARE(QString::fromStdString(FixedCpiLabel(800, 1600, ShownName)), xyCpi);
+        // Glass Mode's removal and restore, and a choice, by code in any language.
+        Page()->RemoveLod07Entry();
+        QCOMPARE(LodEntries(), lod.mid(1));
+        Lod()->setFocus();
+        QTest::keyClick(Lod(), Qt::Key_Down);
+        QCOMPARE(workingConfig.liftOffDistance, 2);
+        Page()->RestoreLod07Entry();
+        QCOMPARE(LodEntries(), lod);
+        workingConfig.liftOffDistance = kLiftOff07mm;
+        Page()->RefreshFromConfig();
+        QCOMPARE(Lod()->currentText(), lod.at(0));
+        Page()->CollectToConfig();
         QCOMPARE(workingConfig.liftOffDistance, kLiftOff07mm);
     }
 

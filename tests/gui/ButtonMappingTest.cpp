@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +24,7 @@
 #include "WhenOpen.h"
 #include "WindowFixture.h"
 #include "app/CUpdaterDlg.h"
+#include "app/Translations.h"
 #include "config/MouseConfig.h"
 #include "pages/basic/CFixedCPI.h"
 #include "pages/buttons/CKeyboard.h"
@@ -152,7 +154,7 @@ private slots:
     void startShowsTheRowsOfTheMouse() {
         MouseConfig c = MouseRecord();
         c.buttons[1] = {32, 0xE2, 0, 0, 21};  // MUTE
-        c.buttons[6] = {2, 3, 0x04, 0, 26};   // Shift+A with Ctrl
+        c.buttons[6] = {2, 3, 0x04, 0, 26};   // Ctrl+Shift+A
         c.buttons[7] = {12, 0, 800, 1600, 27};
         Start(c);
         QVERIFY(!LeftHanded()->isChecked());
@@ -161,7 +163,7 @@ private slots:
         QCOMPARE(Row(1040)->text(), QStringLiteral("MIDDLE CLICK"));
         QCOMPARE(Row(1041)->text(), QStringLiteral("FORWARD"));
         QCOMPARE(Row(1042)->text(), QStringLiteral("BACK"));
-        QCOMPARE(Row(1043)->text(), QStringLiteral("Shift+A"));
+        QCOMPARE(Row(1043)->text(), QStringLiteral("Ctrl+Shift+A"));
         QCOMPARE(Row(1044)->text(), QStringLiteral("X: 800, Y: 1600"));
         QVERIFY(workingConfig == c);  // showing wrote nothing
         QVERIFY(!Apply()->isEnabled());
@@ -417,12 +419,12 @@ private slots:
         Choose(1040, command::kKeyboardKey);
         QVERIFY(seen);
         // The row shows the dialog's own text; the record is EncodeKeyboardKey's.
-        QCOMPARE(Row(1040)->text(), QStringLiteral("Shift+CTRL+A"));
+        QCOMPARE(Row(1040)->text(), QStringLiteral("Ctrl+Shift+A"));
         COMPARE_ENTRY(workingConfig.buttons[2], WithAction({0, 0, 0, 0, 22}, EncodeKeyboardKey(0x41, 3)));
         QVERIFY(Apply()->isEnabled());
-        // The next refresh shows ActionLabel.
+        // The next refresh shows ActionLabel, which reads the same.
         Page().RefreshFromConfig();
-        QCOMPARE(Row(1040)->text(), QStringLiteral("Shift+A"));
+        QCOMPARE(Row(1040)->text(), QStringLiteral("Ctrl+Shift+A"));
 
         // Left Control alone: stored as its own bit and usage.
         WhenOpen<CKeyboard>([](CKeyboard* k) {
@@ -511,7 +513,7 @@ private slots:
             {"Alt+Shift, the layout switch", {{Down, altL}, {Down, shiftL}, {Up, shiftL}, {Up, altL}, {Ok, {}}},
              std::nullopt, "BACK"},
             {"Ctrl+Mute", {{Down, ctrlL}, {Type, mute}, {Up, ctrlL}, {Ok, {}}},
-             ButtonEntry{2, 1, 0x7F, 0, 24}, "CTRL+Mute"},
+             ButtonEntry{2, 1, 0x7F, 0, 24}, "Ctrl+Mute"},
             {"Ctrl with a key without usage", {{Down, ctrlL}, {Type, play}, {Up, ctrlL}, {Ok, {}}},
              std::nullopt, "BACK"},
             {"Shift alone", {{Down, shiftL}, {Up, shiftL}, {Ok, {}}}, ButtonEntry{2, 2, 0xE1, 0, 24},
@@ -590,7 +592,7 @@ private slots:
             QTest::keyClick(Row(1041), Qt::Key_Space);
             QTRY_VERIFY(Menu()->isVisible());
             ChooseByKeys(Menu(), command::kKeyboardKey);
-            QCOMPARE(Row(1041)->text(), QStringLiteral("CTRL+K"));
+            QCOMPARE(Row(1041)->text(), QStringLiteral("Ctrl+K"));
             COMPARE_ENTRY(workingConfig.buttons[3], (ButtonEntry{2, 1, 0x0E, 0, 23}));
             dlg.reset();
         }
@@ -760,7 +762,7 @@ private slots:
             Control<QPushButton>(k, rk::kOkButton)->click();
         });
         Choose(1042, command::kKeyboardKey);
-        QCOMPARE(Row(1042)->text(), QStringLiteral("CTRL+F13"));
+        QCOMPARE(Row(1042)->text(), QStringLiteral("Ctrl+F13"));
         Page().RefreshFromConfig();
         QCOMPARE(Row(1042)->text(), QStringLiteral("Ctrl+F13"));
         QTest::mouseClick(Apply(), Qt::LeftButton);
@@ -773,6 +775,35 @@ private slots:
         DemoControl later(*mouse);
         QCOMPARE(ViewBytes(later.findChild<QPlainTextEdit*>()->toPlainText(), kBackEntryOffset, 7),
                  (QStringList{"02", "01", "68", "00", "00", "00", "18"}));
+    }
+
+    // One spelling of a combination: the row reads the same right after the
+    // key dialog and after a new window has read the mouse.
+    void keyCombinationReadsTheSameAfterCaptureAndAfterARead_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Ctrl+Shift+A");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Strg+Shift+A");
+    }
+    void keyCombinationReadsTheSameAfterCaptureAndAfterARead() {
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        InstallTranslations({language});
+        const auto english = qScopeGuard([] { InstallTranslations({QStringLiteral("en")}); });
+        Start();
+        WhenOpen<CKeyboard>([](CKeyboard* k) {
+            TypeKey(k, Qt::Key_A, 38, 0x61);
+            Control<QCheckBox>(k, rk::kShiftCheck)->click();
+            Control<QCheckBox>(k, rk::kCtrlCheck)->click();
+            Control<QPushButton>(k, rk::kOkButton)->click();
+        });
+        Choose(1040, command::kKeyboardKey);
+        const QString afterCapture = Row(1040)->text();
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QVERIFY(!Apply()->isEnabled());
+        WindowFixture::Start(mouse->Block(), true, true, 2);
+        QCOMPARE(Row(1040)->text(), afterCapture);
+        QCOMPARE(afterCapture, expected);
     }
 };
 
@@ -787,7 +818,7 @@ private slots:
             std::uint8_t bit;
             const char* prefix;
         };
-        const Box boxes[] = {{rk::kShiftCheck, 2, "Shift+"}, {rk::kCtrlCheck, 1, "CTRL+"},
+        const Box boxes[] = {{rk::kShiftCheck, 2, "Shift+"}, {rk::kCtrlCheck, 1, "Ctrl+"},
                              {rk::kWinCheck, 8, "Win+"}, {rk::kAltCheck, 4, "Alt+"}};
         for (const Box& b : boxes) {
             for (int way = 0; way < 3; ++way) {
@@ -812,13 +843,13 @@ private slots:
                 QCOMPARE(k.resultText, QString::fromLatin1(b.prefix) + key);
             }
         }
-        // All four, in their fixed order.
+        // All four, in the order the desktop writes them.
         CKeyboard k(nullptr);
         k.show();
         for (const Box& b : boxes) Control<QCheckBox>(&k, b.id)->click();
         TypeKey(&k, Qt::Key_A, 38, 0x61);
         Control<QPushButton>(&k, rk::kOkButton)->click();
-        QCOMPARE(k.resultText, QStringLiteral("Shift+CTRL+Win+Alt+A"));
+        QCOMPARE(k.resultText, QStringLiteral("Ctrl+Alt+Shift+Win+A"));
         QCOMPARE(k.modifierBits, std::uint8_t{15});
     }
 

@@ -426,7 +426,8 @@ private slots:
             MessageBoxes boxes;
             Start(true);
             QCOMPARE(boxes.texts, QStringList{QStringLiteral("RegisterDeviceNotification Failed!")});
-            QCOMPARE(boxes.titles, QStringList{QCoreApplication::applicationName()});
+            // Titled with the window's own name.
+            QCOMPARE(boxes.titles, QStringList{dlg->windowTitle()});
             QCOMPARE(boxes.buttonCounts, QList<int>{1});
         }
         QVERIFY(GroupEnabled(true));

@@ -1,6 +1,7 @@
 // The window in every language at the scale in QT_SCALE_FACTOR (the suite
 // runs it at 1 to 2 in steps of 0.25): every text fits its control with the
-// style's margins, no control runs into another, and under the pseudo-language
+// style's margins, no control runs into another, a caption lies nearer its own
+// control than any other and wraps like its column, and under the pseudo-language
 // every text a user sees or hears is a translated one.
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QtTest>
+#include <QMap>
 #include <algorithm>
 
 #include "app/CUpdaterDlg.h"
@@ -177,10 +179,126 @@ QStringList CheckDialog(QWidget* host, const res::DialogTemplate& dialog, const 
     return failures;
 }
 
+// The rectangle, in its parent's coordinates, that a label's text is drawn in.
+QRect TextRect(const QLabel* label) {
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect room = label->contentsRect();
+    return label->fontMetrics().boundingRect(room, flags, label->text()).translated(label->pos());
+}
+
+// Pixels between two rectangles, 0 when they touch or overlap.
+int Distance(const QRect& a, const QRect& b) {
+    const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+    const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+    return std::max(dx, dy);
+}
+
+// The gaps, in pixels, between a caption's text and the controls beside it on
+// its row: its own control's first, then each neighbour's by object name.
+struct CaptionGaps {
+    int own = 0;
+    QMap<QString, int> others;
+    bool keepsGap = false;  // one line, not in a column of other texts
+};
+
+// Each caption beside its control (a label with a buddy on the same row), by
+// page and control.
+QMap<QString, CaptionGaps> MeasureCaptions(QWidget* host, const QString& where,
+                                           QList<QWidget*>* shownOut = nullptr,
+                                           QList<QLabel*>* captionsOut = nullptr) {
+    QMap<QString, CaptionGaps> gaps;
+    QList<QWidget*> shown;
+    QList<QLabel*> captions;
+    for (QWidget* w : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || w->isWindow() || Encloses(w)) continue;
+        shown << w;
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && !label->text().isEmpty()) captions << label;
+    }
+    const auto sameRow = [](const QRect& a, const QRect& b) {
+        return a.top() <= b.bottom() && b.top() <= a.bottom();
+    };
+    for (QLabel* caption : captions) {
+        QWidget* own = caption->buddy();
+        const QRect text = TextRect(caption);
+        if (own == nullptr || own->isHidden() || !sameRow(text, own->geometry())) continue;
+        CaptionGaps g;
+        g.own = Distance(text, own->geometry());
+        // A left-aligned column's gaps follow each text's length, and a
+        // wrapped caption's lines end where its words do.
+        g.keepsGap = text.height() < 2 * caption->fontMetrics().lineSpacing() &&
+                     std::none_of(captions.cbegin(), captions.cend(), [&](const QLabel* l) {
+                         return l->x() == caption->x() && l->text() != caption->text();
+                     });
+        for (QWidget* other : shown)
+            if (other != caption && other != own && sameRow(text, other->geometry()))
+                g.others[other->objectName()] = Distance(text, other->geometry());
+        gaps[where + QLatin1Char('/') + own->objectName()] = g;
+    }
+    if (shownOut) *shownOut = shown;
+    if (captionsOut) *captionsOut = captions;
+    return gaps;
+}
+
+// What is wrong with the captions of `host` against English: a caption
+// nearer another control on its row than the one it names (it would read as
+// that one's), where English has it nearer its own; a gap to its own control
+// unlike English's; captions of one column that wrap unlike each other.
+QStringList CheckCaptions(QWidget* host, const QString& where,
+                          const QMap<QString, CaptionGaps>& english) {
+    QStringList failures;
+    QList<QWidget*> shown;
+    QList<QLabel*> captions;
+    const QMap<QString, CaptionGaps> gaps = MeasureCaptions(host, where, &shown, &captions);
+    // A caption beside its control in English (3 dialog units or less) stays
+    // beside it, within a dialog unit and a half.
+    const int baseX = platform::BaseUnitsFor(host->font()).x;
+    const int beside = baseX * 3 / 4;
+    const int slack = baseX * 3 / 8;
+    for (auto it = gaps.cbegin(); it != gaps.cend(); ++it) {
+        const CaptionGaps& g = it.value();
+        const CaptionGaps& e = english.value(it.key());
+        for (auto o = g.others.cbegin(); o != g.others.cend(); ++o) {
+            const bool englishToo = e.others.contains(o.key()) && e.others.value(o.key()) <= e.own;
+            if ((o.value() <= g.own && !englishToo) || o.value() == 0)
+                failures << QStringLiteral("%1 is %2 px from %3, %4 px from its own control")
+                                .arg(it.key()).arg(o.value()).arg(o.key()).arg(g.own);
+        }
+        if (english.contains(it.key()) && g.keepsGap && e.own <= beside &&
+            std::abs(g.own - e.own) > slack)
+            failures << QStringLiteral("%1 is %2 px from its own control, in English %3 px")
+                            .arg(it.key()).arg(g.own).arg(e.own);
+    }
+    // A column: wrapping captions with the same left edge.
+    QMap<int, QList<QLabel*>> columns;
+    for (QLabel* caption : captions)
+        if (caption->wordWrap()) columns[caption->x()] << caption;
+    for (const QList<QLabel*>& column : columns) {
+        const auto lines = [](const QLabel* label) {
+            return TextRect(label).height() / std::max(1, label->fontMetrics().lineSpacing());
+        };
+        for (QLabel* caption : column)
+            if (lines(caption) != lines(column.first()))
+                failures << QStringLiteral("%1, \"%2\" takes %3 lines, \"%4\" of its column %5")
+                                .arg(where, caption->text()).arg(lines(caption))
+                                .arg(column.first()->text()).arg(lines(column.first()));
+    }
+    return failures;
+}
+
 }  // namespace
 
 class TranslationFitTest : public QObject, WindowFixture {
     Q_OBJECT
+
+    QMap<QString, CaptionGaps> englishCaptions_;
+
+    std::vector<std::pair<QWidget*, QString>> Pages() {
+        return {{dlg.get(), QStringLiteral("main window")},
+                {&dlg->BasicPage(), QStringLiteral("Basic")},
+                {&dlg->AdvancedPage(), QStringLiteral("Advanced")},
+                {&dlg->ButtonPage(), QStringLiteral("Buttons")}};
+    }
 
 private slots:
     void init() { ResetTestWorld(); }
@@ -225,6 +343,16 @@ private slots:
     // Every page, both dialogs and the action menu, in each language.
     void everyTextFits() {
         QFETCH(QString, language);
+        if (englishCaptions_.isEmpty()) {
+            // The captions' gaps in English, which every language keeps.
+            InstallTranslations({});
+            Start(true);
+            dlg->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+            for (const auto& [page, where] : Pages()) englishCaptions_.insert(MeasureCaptions(page, where));
+            dlg.reset();
+            ResetTestWorld();
+        }
         const QString chosen = InstallTranslations({language});
         QCOMPARE(chosen, language == QLatin1String("en") ? QString() : language);
         Start(true);
@@ -235,6 +363,10 @@ private slots:
         failures << CheckDialog(&dlg->BasicPage(), res::Template(res::basic::kTemplate), QStringLiteral("Basic"));
         failures << CheckDialog(&dlg->AdvancedPage(), res::Template(res::advanced::kTemplate), QStringLiteral("Advanced"));
         failures << CheckDialog(&dlg->ButtonPage(), res::Template(res::buttons::kTemplate), QStringLiteral("Buttons"));
+        // The pseudo-language's 40 % more cannot keep English's gaps.
+        if (!TranslationLanguageIsPseudo())
+            for (const auto& [page, where] : Pages())
+                failures << CheckCaptions(page, where, englishCaptions_);
         {
             // Parented to the window, so gone before it is.
             CFixedCPI fixed(dlg.get());

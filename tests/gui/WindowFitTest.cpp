@@ -6,6 +6,7 @@
 // the window is as its template has it.
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/CUpdaterDlg.h"
+#include "app/Translations.h"
 #include "app/WindowFit.h"
 #include "config/MouseConfig.h"
 #include "pages/advanced/CSupportDlg.h"
@@ -134,32 +136,47 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("scrolls");
         QTest::addColumn<bool>("narrow");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("devicePixels");  // the screen's available size
-        QTest::newRow("1080p at 150 %") << QStringLiteral("1280x650") << true << false
-            << QSize(1920, 975);
-        QTest::newRow("1366x768") << QStringLiteral("1366x700") << true << false
-            << QSize(1366, 700);
-        QTest::newRow("1440p at 200 %") << QStringLiteral("1280x659") << true << false
-            << QSize(2560, 1318);
-        QTest::newRow("1080p at 125 %") << QStringLiteral("1536x790") << false << false
-            << QSize(1536, 790);
-        QTest::newRow("1280x1024") << QStringLiteral("1280x1024") << false << false
-            << QSize(1280, 1024);
-        QTest::newRow("1920x1080") << QStringLiteral("1920x1048") << false << false
-            << QSize(1920, 1048);
+        const QString en = QStringLiteral("en");
+        QTest::newRow("1080p at 150 %") << QStringLiteral("1280x650") << true << false << en
+                                        << QSize(1920, 975);
+        QTest::newRow("1366x768") << QStringLiteral("1366x700") << true << false << en
+                                  << QSize(1366, 700);
+        QTest::newRow("1440p at 200 %") << QStringLiteral("1280x659") << true << false << en
+                                        << QSize(2560, 1318);
+        QTest::newRow("1080p at 125 %") << QStringLiteral("1536x790") << false << false << en
+                                        << QSize(1536, 790);
+        QTest::newRow("1280x1024") << QStringLiteral("1280x1024") << false << false << en
+                                   << QSize(1280, 1024);
+        QTest::newRow("1920x1080") << QStringLiteral("1920x1048") << false << false << en
+                                   << QSize(1920, 1048);
         // Narrower than the window too: the pages scroll both ways.
-        QTest::newRow("1440x1200 at 200 %") << QStringLiteral("720x560") << true << true
-            << QSize(1440, 1120);
+        QTest::newRow("1440x1200 at 200 %") << QStringLiteral("720x560") << true << true << en
+                                            << QSize(1440, 1120);
+        // East Asian text is set larger, and its lines are taller.
+        const QString ja = QStringLiteral("ja");
+        QTest::newRow("Japanese, 1366x768") << QStringLiteral("1366x700") << true << false << ja
+                                            << QSize(1366, 700);
+        QTest::newRow("Japanese, 1080p at 125 %") << QStringLiteral("1536x790") << true << false
+                                                  << ja << QSize(1536, 790);
+        QTest::newRow("Japanese, 1920x1080") << QStringLiteral("1920x1048") << false << false
+                                             << ja << QSize(1920, 1048);
+        QTest::newRow("Japanese, 1440x1200 at 200 %") << QStringLiteral("720x560") << true << true
+                                                      << ja << QSize(1440, 1120);
         // 976 device pixels at 1.5 are 650.67 logical ones, which Qt gives as 651.
-        QTest::newRow("1920x976 at 150 %") << QStringLiteral("1280x651") << true << false
-            << QSize(1920, 976);
+        QTest::newRow("1920x976 at 150 %") << QStringLiteral("1280x651") << true << false << en
+                                           << QSize(1920, 976);
     }
 
     void fitsTheScreen() {
         QFETCH(QString, screen);
         QFETCH(bool, scrolls);
         QFETCH(bool, narrow);
+        QFETCH(QString, language);
         QFETCH(QSize, devicePixels);
+        InstallTranslations({language});
+        const auto english = qScopeGuard([] { InstallTranslations({QStringLiteral("en")}); });
         StartShown();
         const QSize full = dlg->size();
         const auto fullPlaces = Places();

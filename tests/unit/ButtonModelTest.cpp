@@ -131,22 +131,22 @@ TEST(ActionLabel, EveryRuleAndTheEntriesWithoutLabel) {
         {Entry(5, 0), none},
         {Entry(3, 1), none},
         {Entry(254, 1), none},
-        // Keyboard keys: at most one prefix, the first rule that applies.
+        // Keyboard keys: every modifier in the desktop's order, a modifier key's own left out.
         {Entry(2, 0, 0x04), "A"},
-        {Entry(2, 3, 0x04), "Shift+A"},
+        {Entry(2, 3, 0x04), "Ctrl+Shift+A"},
         {Entry(2, 1, 0xE1), "Ctrl+Left Shift"},
-        {Entry(2, 3, 0xE1), "Left Shift"},  // the Shift rule applies and ends the choice
-        {Entry(2, 3, 0xE5), "Right Shift"},
+        {Entry(2, 3, 0xE1), "Ctrl+Left Shift"},  // Shift is the key's own
+        {Entry(2, 3, 0xE5), "Ctrl+Right Shift"},
         {Entry(2, 1, 0xE0), "Left Control"},
-        {Entry(2, 9, 0xE4), "Right Control"},
-        {Entry(2, 9, 0x04), "Ctrl+A"},
-        {Entry(2, 12, 0x04), "Win+A"},
-        {Entry(2, 12, 0xE3), "Left Window"},
+        {Entry(2, 9, 0xE4), "Win+Right Control"},
+        {Entry(2, 9, 0x04), "Ctrl+Win+A"},
+        {Entry(2, 12, 0x04), "Alt+Win+A"},
+        {Entry(2, 12, 0xE3), "Alt+Left Window"},
         {Entry(2, 8, 0xE7), "Right Window"},
         {Entry(2, 4, 0x04), "Alt+A"},
         {Entry(2, 4, 0xE6), "Right Alt"},
         {Entry(2, 6, 0xE2), "Shift+Left Alt"},
-        {Entry(2, 15, 0x3A), "Shift+F1"},
+        {Entry(2, 15, 0x3A), "Ctrl+Alt+Shift+Win+F1"},
         {Entry(2, 2, 0x00), "Shift+"},
         {Entry(2, 0, 0x00), ""},  // empty, but still a label that replaces the text
         {Entry(2, 0, 0x5D), "5"},  // keypad 5
