@@ -244,17 +244,23 @@ void CUpdaterDlg::OnInitDialog() {
     });
     FindDevice(kProductId);  // the reads below fail by themselves without a mouse
     UpdateAccessToolTips();
+    // Given up while another program has the mouse, the window starts as
+    // without one.
+    std::optional<MouseLockGuard> mouse;
+    const bool held =
+        HoldMouse(mouse, QCoreApplication::translate("CUpdaterDlg", "Reading the mouse"));
     FirmwareVersionReply reply;
-    if (ReadFirmwareVersion(reply) == kResultOk) {
+    if (held && ReadFirmwareVersion(reply) == kResultOk) {
         EnableDeviceControls(true);
         firmwareVersion_->setText(QString::fromStdString(FormatFirmwareVersion(reply.Version())));
     } else {
         EnableDeviceControls(false);
     }
-    if (ReadConfig() == kResultOk) {
+    if (held && ReadConfig() == kResultOk) {
         ParseConfigBlock(rawConfigBlock, appliedConfig);
         RefreshPages();
     }
+    mouse.reset();
     RunDuringNextPause({});
     StartInputListener();
     apply_->setEnabled(false);

@@ -978,6 +978,25 @@ private slots:
             cleanup();
         }
     }
+
+    // Another process holds the mouse's lock as the window starts: a box names
+    // it, and Cancel starts the window as without a mouse, nothing sent.
+    void startWhileAnotherProgramHoldsTheMouse() {
+        mouse = &sim::World::AddMouse(sim::Scenario{});
+        LockHolder other;
+        QVERIFY2(other.Start(mouse->PathOf(sim::Collection::Config), "otherprog", 10),
+                 "the second process took no lock");
+        QString shown;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+        });
+        dlg = std::make_unique<CUpdaterDlg>();
+        QVERIFY2(shown.contains(QStringLiteral("otherprog (process %1)").arg(other.Pid())),
+                 qPrintable(QStringLiteral("the start-up's box said: ") + shown));
+        QVERIFY(!GroupEnabled());
+        QVERIFY(sim::CallsOf(sim::Op::Send).empty());
+    }
 };
 
 QTEST_MAIN(EventModelTest)
