@@ -604,9 +604,15 @@ void CUpdaterDlg::OnFactoryReset() {
     if (!found) return;
     std::optional<MouseLockGuard> mouse;
     if (!HoldMouse(mouse, QCoreApplication::translate("Dialog", "Factory Reset"))) return;
-    ResetToFactoryDefaults();
-    SetDefaultConfig(workingConfig);
-    SetDefaultConfig(appliedConfig);
+    // A reset the mouse never confirmed may or may not have happened: what
+    // the mouse holds is read back, so the window never shows defaults the
+    // mouse does not have. Only when that read fails too are the defaults shown.
+    if (ResetToFactoryDefaults() != kResultOk && ReadConfig() == kResultOk) {
+        ParseConfigBlock(rawConfigBlock, appliedConfig);
+    } else {
+        SetDefaultConfig(workingConfig);
+        SetDefaultConfig(appliedConfig);
+    }
     RefreshPages();
     apply_->setEnabled(false);
 }

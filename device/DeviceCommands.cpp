@@ -77,13 +77,15 @@ std::uint8_t WriteConfig(std::uint16_t pauseMs) {
     return answer[1];
 }
 
-void ResetToFactoryDefaults() {
+std::uint8_t ResetToFactoryDefaults() {
     CCriticalSectionAutoLock guard(deviceLock);
     const MouseLockGuard mouse;  // no other program's transaction in between
-    if (!SendCommand(kCmdFactoryReset)) return;
+    if (!SendCommand(kCmdFactoryReset)) return kResultNotSent;
     Pause(kResetPauseMs);
     auto answer = CommandReport();
-    GetFeatureReport(answer.data(), answer.size());  // outcome not used
+    if (!GetFeatureReport(answer.data(), answer.size()) || answer[1] != kStatusDone)
+        return kResultNoDoneReply;
+    return kResultOk;
 }
 
 std::string FormatFirmwareVersion(std::uint16_t version) {

@@ -45,8 +45,10 @@ std::uint8_t ReadConfig();
 // status could be read.
 std::uint8_t WriteConfig(std::uint16_t pauseMs);
 
-// Asks the mouse to return to factory settings; the answer is not used.
-void ResetToFactoryDefaults();
+// Asks the mouse to return to factory settings. Returns 1 when the mouse
+// answered done, 2 when the request was not sent, 255 without a done reply:
+// whether a mouse that never said done has reset is not known.
+std::uint8_t ResetToFactoryDefaults();
 
 // "V1.11" for 0x0111: hex digits read as decimal, last two are hundredths.
 std::string FormatFirmwareVersion(std::uint16_t version);

@@ -19,7 +19,9 @@ constexpr std::size_t kCommandSize = 64;
 constexpr std::uint8_t kConfigReport = 0xA0;
 constexpr std::size_t kConfigSize = 1041;
 constexpr std::size_t kDataOffset = 16;
+constexpr std::uint8_t kStatusDone = 1;
 constexpr std::uint8_t kStatusUnknownCommand = 2;
+bool IsBusy(std::uint8_t status) { return status == 3 || status == 4; }
 }  // namespace
 
 ConfigBlock Scenario::FactoryBlock() {
@@ -30,8 +32,20 @@ ConfigBlock Scenario::FactoryBlock() {
     return block;
 }
 
+namespace {
+// Where the virtual mice's nodes are named: the runtime folder of the process
+// that creates them (a test's own), never /dev, so that no lock or open
+// reaches a real device of the host. The nodes are names only: nothing
+// creates them, and the mouse lock takes its lock file for them instead.
+std::string NodeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string base = runtime != nullptr && *runtime == '/' ? runtime : "/tmp";
+    return base + "/brevin-virtual-mouse/";
+}
+}  // namespace
+
 VirtualMouse::VirtualMouse(Scenario scenario, int index)
-    : scenario_(std::move(scenario)), index_(index) {}
+    : scenario_(std::move(scenario)), index_(index), nodeFolder_(NodeFolder()) {}
 
 void VirtualMouse::GoneLocked() {
     plugged_ = false;
@@ -56,6 +70,7 @@ void VirtualMouse::Plug() {
         plugged_ = true;
         ++generation_;
         pending_ = Pending::None;
+        toStore_.reset();  // a change the mouse never confirmed is lost with the power
     }
     for (const std::string& node : NodePaths()) World::AnnounceNode(true, node);
 }
@@ -122,7 +137,7 @@ std::string VirtualMouse::PathOf(Collection c) const {
     // notice collections share the config node.
     const bool shared = scenario_.sharedVendorPath && c == Collection::Notice;
     const int slot = static_cast<int>(shared ? Collection::Config : c);
-    return "/dev/hidraw" + std::to_string(index_ * kNodesPerMouse + slot);
+    return nodeFolder_ + "hidraw" + std::to_string(index_ * kNodesPerMouse + slot);
 }
 
 std::string VirtualMouse::SysfsPathOf(Collection c) const {
@@ -162,6 +177,13 @@ bool VirtualMouse::AliveLocked(int generation, bool counted) {
     return plugged_ && generation == generation_;
 }
 
+void VirtualMouse::ChangeLocked(const ConfigBlock& block) {
+    if (scenario_.storing == Scenario::Storing::AtRequest)
+        scenario_.block = block;
+    else
+        toStore_ = block;
+}
+
 std::uint8_t VirtualMouse::NextStatusLocked() {
     if (scenario_.replyStatuses.empty()) return 1;
     const std::uint8_t status = scenario_.replyStatuses.front();
@@ -194,18 +216,22 @@ int VirtualMouse::FeatureSend(int generation, const std::uint8_t* data, std::siz
     }
     Fault fault;
     if (!TakeFault(scenario_.sendFaults, fault)) return -1;
+    // A new request ends whatever the previous one left pending.
+    toStore_.reset();
     if (length == kCommandSize && data[0] == kCommandReport) {
         switch (data[1]) {
             case 0x02: pending_ = Pending::Version; break;
             case 0x12: pending_ = Pending::Config; break;
             case 0x13:
-                scenario_.block = Scenario::FactoryBlock();
+                ChangeLocked(Scenario::FactoryBlock());
                 pending_ = Pending::Status;
                 break;
             default: pending_ = Pending::None; break;
         }
     } else if (length == kConfigSize && data[0] == kConfigReport && data[1] == 0x11) {
-        std::copy_n(data + kDataOffset, scenario_.block.size(), scenario_.block.begin());
+        ConfigBlock written{};
+        std::copy_n(data + kDataOffset, written.size(), written.begin());
+        ChangeLocked(written);
         pending_ = Pending::Status;
     } else {
         errno = EPIPE;  // the firmware stalls on a report it does not know
@@ -230,6 +256,10 @@ int VirtualMouse::FeatureGet(int generation, std::uint8_t* data, std::size_t len
         reply.assign(kCommandSize, 0);
         reply[0] = kCommandReport;
         reply[1] = pending_ == Pending::None ? kStatusUnknownCommand : NextStatusLocked();
+        if (pending_ == Pending::Status && toStore_ && !IsBusy(reply[1])) {
+            if (reply[1] == kStatusDone) scenario_.block = *toStore_;
+            toStore_.reset();
+        }
         if (pending_ == Pending::Version) {
             reply[kDataOffset] = 0x5A;  // reply bytes the tool does not interpret
             reply[kDataOffset + 1] = static_cast<std::uint8_t>(scenario_.firmwareVersion & 0xFF);
@@ -247,7 +277,7 @@ int VirtualMouse::FeatureGet(int generation, std::uint8_t* data, std::size_t len
     std::size_t n = std::min(length, reply.size());
     if (fault.truncateTo != 0) n = std::min(n, fault.truncateTo);
     std::copy_n(reply.begin(), n, data);
-    if (n == reply.size() && reply[1] != 3 && reply[1] != 4) awaiting_ = {};
+    if (n == reply.size() && !IsBusy(reply[1])) awaiting_ = {};
     return static_cast<int>(n);
 }
 

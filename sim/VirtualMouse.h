@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,7 +39,12 @@ struct Scenario {
                                   Collection::Notice};
     bool sharedVendorPath = false;  // config and notice collections on one hidraw node
     std::vector<Collection> unopenable{Collection::StandardMouse};
-    int openError = EACCES;  // errno of a failed open of an unopenable collection
+    // errno of a failed open of an unopenable collection. hidapi-hidraw's
+    // hid_open_path leaves the errno of its open(2) of the node, and open(2)
+    // gives EACCES for a node whose mode refuses the user (open(2), "EACCES");
+    // the umockdev suite checks this value against the real hidapi on a node
+    // of mode 000.
+    int openError = EACCES;
     // Firmware state.
     std::uint16_t firmwareVersion = 0x0111;
     ConfigBlock block = FactoryBlock();
@@ -47,6 +53,17 @@ struct Scenario {
     std::deque<Fault> getFaults;
     // Status byte of each successful reply, front first; when empty: 1 (done).
     std::deque<std::uint8_t> replyStatuses;
+    // When a write or a factory reset takes effect. The mouse's documented
+    // replies say only that status 1 is done, 3 and 4 busy and any other
+    // value not done; whether a mouse that answers "not done" has kept the
+    // change is not said, so both readings are kinds of mouse:
+    //   OnDone: kept when the mouse answers done (status 1), whether or not
+    //     the host reads the whole reply; busy keeps it pending, any other
+    //     status drops it.
+    //   AtRequest: kept as the request arrives, whatever status follows (a
+    //     mouse that changed and then reports failure).
+    enum class Storing { OnDone, AtRequest };
+    Storing storing = Storing::OnDone;
     // The n-th (0-based) feature-report call finds the mouse unplugged. Reads of
     // notices do not count: the listener's thread makes them at its own pace.
     int unplugAtCall = -1;
@@ -88,6 +105,8 @@ public:
     // Adds to the scripts while running.
     void Script(const std::function<void(Scenario&)>& edit);
 
+    // The node hidapi names for `c`: hidrawN in a folder of the runtime
+    // directory the mouse was created under.
     std::string PathOf(Collection c) const;
     // The sysfs path of the hidraw node of `c`, as udev names it:
     // .../BBBB:VVVV:PPPP.NNNN/hidraw/hidrawN, hex digits upper-case.
@@ -110,6 +129,8 @@ private:
     bool AliveLocked(int generation, bool counted = true);
     void GoneLocked();                  // unplugged: notices dropped, readers woken
     std::uint8_t NextStatusLocked();
+    // A write or reset arrived: stored now or on the done reply, by the kind of mouse.
+    void ChangeLocked(const ConfigBlock& block);
     // Stops the run when `what` comes from another thread while a request's
     // reply is still to be read: the two transactions would take each other's replies.
     void CheckNoOverlapLocked(const char* what) const;
@@ -118,10 +139,14 @@ private:
     std::condition_variable noticeArrived_;
     Scenario scenario_;
     int index_;
+    const std::string nodeFolder_;  // ends in '/'
     bool plugged_ = true;
     int generation_ = 0;
     int calls_ = 0;
     enum class Pending { None, Version, Config, Status } pending_ = Pending::None;
+    // The block a write or reset stores once the mouse answers done (OnDone);
+    // empty when no change is pending.
+    std::optional<ConfigBlock> toStore_;
     // The thread whose request awaits its reply; empty once a reply that is not
     // busy was read (a busy one is polled again), and after an unplug.
     std::thread::id awaiting_;

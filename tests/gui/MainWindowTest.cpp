@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QTimer>
+#include <QDeadlineTimer>
 #include <csignal>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,8 +21,10 @@
 #include <cerrno>
 #include <array>
 #include <memory>
+#include <sstream>
 
 #include "app/CUpdaterApp.h"
+#include "cli/Brevinctl.h"
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceLink.h"
@@ -347,38 +350,68 @@ private slots:
         QVERIFY2(unshown::Mismatches(stored).isEmpty(), qPrintable(unshown::Mismatches(stored)));
     }
 
-    // APPLY and Factory Reset, with the mouse there, busy, refusing or gone:
-    // what reaches the mouse, the pauses, the records and APPLY afterwards.
+    // APPLY and Factory Reset, with the mouse there, busy, refusing or gone,
+    // and with both kinds of mouse that fail a change: one that keeps nothing
+    // unless it answers done, one that keeps the change and then reports
+    // failure. What reaches the mouse, the pauses, what the mouse then holds,
+    // the records, what the window shows and what brevinctl reads all agree.
     void applyAndFactoryResetOutcomes() {
         enum class Command { Apply, FactoryReset };
+        using Storing = sim::Scenario::Storing;
+        // What a record or the mouse holds afterwards.
+        enum class Holds { Before, Edit, Defaults };
         struct Case {
             const char* name;
             Command command;
+            Storing storing;
             std::vector<std::uint8_t> statuses;  // the mouse's replies, front first
             bool unplugged;                      // gone without a removal notice
             std::vector<int> sentCommands;       // byte 1 of each request
             std::vector<unsigned> pauses;
-            bool applied;   // appliedConfig now holds what the command stored
-            bool applyOn;   // APPLY enabled afterwards
+            Holds mouseHolds;    // the mouse's block
+            Holds applied;       // appliedConfig, which APPLY compares with
+            Holds working;       // workingConfig, which the pages show
+            bool applyOn;        // APPLY enabled afterwards
         };
+        constexpr auto kOnDone = Storing::OnDone;
+        constexpr auto kAtRequest = Storing::AtRequest;
         const Case cases[] = {
-            {"APPLY, done at once", Command::Apply, {}, false, {0x11}, {300}, true, false},
-            {"APPLY, busy twice", Command::Apply, {3, 3, 1}, false, {0x11, 0x11, 0x11},
-             {300, 350, 400}, true, false},
-            {"APPLY, never confirmed", Command::Apply, {3, 4, 3}, false, {0x11, 0x11, 0x11},
-             {300, 350, 400}, false, true},
-            {"APPLY, mouse gone", Command::Apply, {}, true, {}, {}, false, true},
-            {"Factory Reset", Command::FactoryReset, {}, false, {0x13}, {200}, true, false},
-            {"Factory Reset, mouse gone", Command::FactoryReset, {}, true, {}, {}, false, true},
+            {"APPLY, done at once", Command::Apply, kOnDone, {}, false, {0x11}, {300},
+             Holds::Edit, Holds::Edit, Holds::Edit, false},
+            {"APPLY, busy twice", Command::Apply, kOnDone, {3, 3, 1}, false, {0x11, 0x11, 0x11},
+             {300, 350, 400}, Holds::Edit, Holds::Edit, Holds::Edit, false},
+            {"APPLY, busy throughout: nothing kept", Command::Apply, kOnDone, {3, 4, 3}, false,
+             {0x11, 0x11, 0x11}, {300, 350, 400}, Holds::Before, Holds::Before, Holds::Edit, true},
+            {"APPLY, refused: nothing kept", Command::Apply, kOnDone, {2, 2, 2}, false,
+             {0x11, 0x11, 0x11}, {300, 350, 400}, Holds::Before, Holds::Before, Holds::Edit, true},
+            // The tool cannot know: the edit stays unapplied, APPLY on to send it again.
+            {"APPLY, kept then reported refused", Command::Apply, kAtRequest, {2, 2, 2}, false,
+             {0x11, 0x11, 0x11}, {300, 350, 400}, Holds::Edit, Holds::Before, Holds::Edit, true},
+            {"APPLY, mouse gone", Command::Apply, kOnDone, {}, true, {}, {}, Holds::Before,
+             Holds::Before, Holds::Edit, true},
+            {"Factory Reset", Command::FactoryReset, kOnDone, {}, false, {0x13}, {200},
+             Holds::Defaults, Holds::Defaults, Holds::Defaults, false},
+            // Unconfirmed: the window reads back what the mouse holds.
+            {"Factory Reset, refused: nothing kept", Command::FactoryReset, kOnDone, {2}, false,
+             {0x13, 0x12}, {200, 80}, Holds::Before, Holds::Before, Holds::Before, false},
+            {"Factory Reset, kept then reported refused", Command::FactoryReset, kAtRequest, {2},
+             false, {0x13, 0x12}, {200, 80}, Holds::Defaults, Holds::Defaults, Holds::Defaults,
+             false},
+            {"Factory Reset, mouse gone", Command::FactoryReset, kOnDone, {}, true, {}, {},
+             Holds::Before, Holds::Before, Holds::Edit, true},
         };
         for (const Case& c : cases) {
             qInfo("%s", c.name);
             MouseConfig onTheMouse = Defaults();
             onTheMouse.pollingRate = 2;
             onTheMouse.blockBytes15to34.fill(0x42);
-            WindowFixture::Start(BlockOf(onTheMouse));
+            sim::Scenario scenario;
+            scenario.block = BlockOf(onTheMouse);
+            scenario.storing = c.storing;
+            WindowFixture::StartWith(scenario, true, false, 0);
+            const ConfigBlock blockBefore = mouse->Block();
             Edit(4);
-            const MouseConfig working = workingConfig, applied = appliedConfig;
+            const MouseConfig edited = workingConfig, before = appliedConfig;
             mouse->Script([&c](sim::Scenario& m) {
                 m.replyStatuses.assign(c.statuses.begin(), c.statuses.end());
             });
@@ -391,20 +424,56 @@ private slots:
             QCOMPARE(sim::VirtualClock::Pauses(), c.pauses);
             QCOMPARE(Apply()->isEnabled(), c.applyOn);
             QCOMPARE(deviceConnected, !c.unplugged);
-            MouseConfig stored = working;  // what the command stores, if it gets through
-            if (c.command == Command::FactoryReset) {
-                stored = Defaults();
-                stored.blockBytes15to34.fill(0x42);  // kept from the mouse
-            }
-            QVERIFY(appliedConfig == (c.applied ? stored : applied));
-            QVERIFY(workingConfig == (c.applied ? stored : working));
-            const ConfigBlock written =
-                c.command == Command::Apply ? BlockOf(stored) : sim::Scenario::FactoryBlock();
-            if (c.applied) QVERIFY(mouse->Block() == written);
-            // The next edit compares with what the mouse really holds.
+
+            // Records: the reset keeps the bytes no setting names from the mouse
+            // when it loads the defaults, and reads the factory's when it reads back.
+            const bool readBack = c.sentCommands.size() == 2;
+            MouseConfig defaults = Defaults();
+            if (readBack) ParseConfigBlock(sim::Scenario::FactoryBlock(), defaults);
+            else defaults.blockBytes15to34.fill(0x42);
+            const auto record = [&](Holds h) {
+                return h == Holds::Before ? before : h == Holds::Edit ? edited : defaults;
+            };
+            QVERIFY(appliedConfig == record(c.applied));
+            QVERIFY(workingConfig == record(c.working));
+            // The mouse.
+            MouseConfig held{};
+            ParseConfigBlock(mouse->Block(), held);
+            const ConfigBlock expectedBlock =
+                c.mouseHolds == Holds::Before ? blockBefore
+                : c.mouseHolds == Holds::Edit ? BlockOf(edited)
+                                              : sim::Scenario::FactoryBlock();
+            QVERIFY(mouse->Block() == expectedBlock);
+            // The window: its Advanced page shows the working record's rate.
+            const auto* rate = Control<QComboBox>(&dlg->AdvancedPage(), res::advanced::kPollingRateCombo);
+            const QString shownRate = rate->currentText();
+            QVERIFY2(shownRate.startsWith(QString::number(8000 / record(c.working).pollingRate)),
+                     qPrintable(shownRate));
+
+            // The next edit compares with what the tool believes the mouse holds.
+            const MouseConfig workingNow = workingConfig, appliedNow = appliedConfig;
             workingConfig.motionSync = 1;
             dlg->UpdateApplyButton();
             QVERIFY(Apply()->isEnabled());
+            workingConfig = workingNow;
+            dlg->UpdateApplyButton();
+
+            // brevinctl, run as its own process would (it reads into the records,
+            // so the window's are kept aside), reads what the mouse holds.
+            if (c.unplugged) continue;
+            const ConfigBlock rawNow = rawConfigBlock;
+            std::istringstream in;
+            std::ostringstream out, err;
+            brevinctl::Io io{in, out, err, false};
+            QCOMPARE(brevinctl::Run({"get", "polling-rate"}, io), 0);
+            ReleaseDevice();
+            workingConfig = workingNow;
+            appliedConfig = appliedNow;
+            rawConfigBlock = rawNow;
+            QCOMPARE(QString::fromStdString(out.str()),
+                     QString::number(8000 / held.pollingRate) + QLatin1Char('\n'));
+            if (c.mouseHolds == Holds::Before)
+                QCOMPARE(out.str(), std::string("4000\n"));
         }
     }
 
@@ -632,7 +701,9 @@ private slots:
                 shown = mainDialog != nullptr && mainDialog->isVisible();
                 ::raise(sig);
             });
-            QCOMPARE(app.Run(), 0);
+            int rc = -1;
+            Within("the run after the termination request", 30, [&] { rc = app.Run(); });
+            QCOMPARE(rc, 0);
             QVERIFY(shown);
             QCOMPARE(mainDialog, nullptr);
             // The lock is free again.
@@ -658,7 +729,7 @@ private slots:
         sim::World::AddMouse();
         CUpdaterApp app;
         bool boxSeen = false, boxStayed = false, windowShown = false;
-        int ticksWithBox = 0;
+        QDeadlineTimer boxBound;  // set when the request is raised
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
             // A lost request leaves the box, then the window, open: both are
@@ -671,16 +742,19 @@ private slots:
             if (box == nullptr) return;
             if (!boxSeen) {
                 boxSeen = true;
+                boxBound.setRemainingTime(5000);
                 ::raise(SIGTERM);
-            } else if (++ticksWithBox > 400) {
+            } else if (boxBound.hasExpired()) {
                 boxStayed = true;
                 box->accept();
             }
         });
         watch.start(5);
-        QCOMPARE(app.Run(), 0);
+        int rc = -1;
+        Within("the run after the termination request in the box", 30, [&] { rc = app.Run(); });
+        QCOMPARE(rc, 0);
         QVERIFY(boxSeen);
-        QVERIFY(!boxStayed);
+        QVERIFY2(!boxStayed, "the box stayed open 5 s after the termination request");
         QVERIFY(!windowShown);
         QCOMPARE(mainDialog, nullptr);
     }

@@ -173,53 +173,89 @@ TEST_F(DeviceCommandsTest, WriteConfigSendsOnlyCarriedBytes) {
     EXPECT_EQ(sim::VirtualClock::Pauses(), std::vector<unsigned>{300});
 }
 
+// The write's result, and what the mouse holds afterwards, for both kinds of
+// mouse: one that keeps a change only when it answers done, and one that
+// keeps it as it arrives and may then report failure.
 TEST_F(DeviceCommandsTest, WriteConfigResults) {
+    using Storing = sim::Scenario::Storing;
     struct Case {
         const char* name;
+        Storing storing;
         std::vector<Fault> sendFaults, getFaults;
         std::vector<std::uint8_t> statuses;
         std::uint8_t result;
         std::size_t gets;
+        bool kept;  // the mouse holds the written block afterwards
     };
     const Case cases[] = {
-        {"done", {}, {}, {1}, 1, 1},
-        {"busy is passed on, never polled", {}, {}, {3}, 3, 1},
-        {"other status passed on", {}, {}, {7}, 7, 1},
-        {"status read fails, no retry", {}, {Fault::Errno(EPIPE)}, {}, 0, 1},
-        {"short status read", {}, {Fault::Short(1)}, {}, 0, 1},
-        {"not sent", {Fault::Errno(ENODEV)}, {}, {}, 2, 0},
+        {"done", Storing::OnDone, {}, {}, {1}, 1, 1, true},
+        {"busy is passed on, never polled; nothing kept", Storing::OnDone, {}, {}, {3}, 3, 1, false},
+        {"other status passed on; nothing kept", Storing::OnDone, {}, {}, {7}, 7, 1, false},
+        {"busy, kept all the same", Storing::AtRequest, {}, {}, {3}, 3, 1, true},
+        {"refused, kept all the same", Storing::AtRequest, {}, {}, {2}, 2, 1, true},
+        {"status read fails, no retry", Storing::OnDone, {}, {Fault::Errno(EPIPE)}, {}, 0, 1, false},
+        // The mouse answered done; only the host's read fell short.
+        {"short status read", Storing::OnDone, {}, {Fault::Short(1)}, {}, 0, 1, true},
+        {"not sent", Storing::AtRequest, {Fault::Errno(ENODEV)}, {}, {}, 2, 0, false},
     };
     for (const Case& c : cases) {
         ResetTestWorld();
         sim::Scenario s;
+        s.block = NoisyBlock();
+        s.storing = c.storing;
         s.sendFaults.assign(c.sendFaults.begin(), c.sendFaults.end());
         s.getFaults.assign(c.getFaults.begin(), c.getFaults.end());
         s.replyStatuses.assign(c.statuses.begin(), c.statuses.end());
-        Connect(s);
+        sim::VirtualMouse& mouse = Connect(s);
+        SetDefaultConfig(workingConfig);
+        ConfigBlock written{};
+        SerializeConfigBlock(workingConfig, written);
         EXPECT_EQ(WriteConfig(350), c.result) << c.name;
         EXPECT_EQ(sim::CallsOf(Op::Get).size(), c.gets) << c.name;
         EXPECT_EQ(sim::VirtualClock::Pauses(), std::vector<unsigned>{350}) << c.name;
+        EXPECT_EQ(mouse.Block(), c.kept ? written : s.block) << c.name;
     }
 }
 
+// The reset's result and what the mouse holds afterwards, for both kinds.
 TEST_F(DeviceCommandsTest, FactoryReset) {
-    sim::Scenario s;
-    s.block = NoisyBlock();
-    s.Busy(2);
-    sim::VirtualMouse& mouse = Connect(s);
-    ResetToFactoryDefaults();
-    EXPECT_EQ(SentCommands(), std::vector<int>{0x13});
-    EXPECT_EQ(sim::CallsOf(Op::Get).size(), 3u);  // polled while busy
-    EXPECT_EQ(sim::VirtualClock::Pauses(), (std::vector<unsigned>{200, 0}));
-    EXPECT_EQ(mouse.Block(), sim::Scenario::FactoryBlock());
-
-    ResetTestWorld();
-    sim::Scenario refuses;
-    refuses.sendFaults = {Fault::Errno(ENODEV)};
-    Connect(refuses);
-    ResetToFactoryDefaults();
-    EXPECT_TRUE(sim::CallsOf(Op::Get).empty());
-    EXPECT_TRUE(sim::VirtualClock::Pauses().empty());
+    using Storing = sim::Scenario::Storing;
+    constexpr std::size_t kUnchecked = SIZE_MAX;
+    struct Case {
+        const char* name;
+        Storing storing;
+        std::vector<Fault> sendFaults;
+        std::vector<std::uint8_t> statuses;
+        std::uint8_t result;
+        std::size_t gets;  // kUnchecked: the transport's busy polling decides
+        std::vector<unsigned> pauses;
+        bool reset;  // the mouse holds the factory block afterwards
+    };
+    const Case cases[] = {
+        {"done after polling while busy", Storing::OnDone, {}, {3, 3, 1}, 1, 3, {200, 0}, true},
+        {"refused: nothing kept", Storing::OnDone, {}, {2}, 255, 1, {200}, false},
+        {"busy throughout: nothing kept", Storing::OnDone, {}, std::vector<std::uint8_t>(400, 4),
+         255, kUnchecked, {}, false},
+        {"refused, reset all the same", Storing::AtRequest, {}, {2}, 255, 1, {200}, true},
+        // Not sent: no reply is read.
+        {"not sent", Storing::AtRequest, {Fault::Errno(ENODEV)}, {}, 2, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        ResetTestWorld();
+        sim::Scenario s;
+        s.block = NoisyBlock();
+        s.storing = c.storing;
+        s.sendFaults.assign(c.sendFaults.begin(), c.sendFaults.end());
+        s.replyStatuses.assign(c.statuses.begin(), c.statuses.end());
+        sim::VirtualMouse& mouse = Connect(s);
+        EXPECT_EQ(ResetToFactoryDefaults(), c.result) << c.name;
+        EXPECT_EQ(SentCommands(), std::vector<int>{0x13}) << c.name;
+        if (c.gets != kUnchecked) {
+            EXPECT_EQ(sim::CallsOf(Op::Get).size(), c.gets) << c.name;
+            EXPECT_EQ(sim::VirtualClock::Pauses(), c.pauses) << c.name;
+        }
+        EXPECT_EQ(mouse.Block(), c.reset ? sim::Scenario::FactoryBlock() : s.block) << c.name;
+    }
 }
 
 TEST_F(DeviceCommandsTest, UnplugMidTransactionFailsCleanly) {
