@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 
 #include "Records.h"
 #include "SettingsRecords.h"
 #include "settings/Json.h"
+#include "rules/ButtonModel.h"
 #include "settings/SettingsFile.h"
 
 using namespace settings_file;
@@ -48,24 +50,63 @@ TEST(SettingsFile, ExportThenImportGivesTheSameBlockForRandomRecords) {
     }
 }
 
-TEST(SettingsFile, OneSettingPerLineInTheTablesOrder) {
+// The names a file and a script use, written out here rather than taken from
+// the code's tables: a name renamed in the code is a file format changed, and
+// fails here.
+TEST(SettingsFile, OneSettingPerLineInTheDocumentedOrder) {
     const std::string file = WriteSettingsFile(Defaults(), kVid, kPid);
     const auto [doc, error] = json::Parse(file);
     ASSERT_TRUE(doc) << error.message;
     const json::Value& settings = doc->members.back().value;
-    std::size_t last = 0;
+    std::vector<std::string> names;
     int line = 0;
     for (const json::Member& m : settings.members) {
-        std::size_t at = 0;
-        while (AllSettings()[at].name != m.name) ++at;
-        EXPECT_GE(at, last) << m.name;
         EXPECT_GT(m.at.line, line) << m.name;
-        last = at;
         line = m.at.line;
+        names.push_back(m.name);
     }
+    const std::vector<std::string> expected{
+        "lift-off-distance", "angle-snapping", "ripple-control",
+        "cpi.stage-count", "cpi.separate-axes",
+        "cpi.stage1.x", "cpi.stage1.y", "cpi.stage2.x", "cpi.stage2.y",
+        "cpi.stage3.x", "cpi.stage3.y", "cpi.stage4.x", "cpi.stage4.y",
+        "polling-rate", "motion-sync", "slamclick-filter", "glass-mode",
+        "spdt.left", "spdt.right",
+        "multiclick-filter.left", "multiclick-filter.right", "multiclick-filter.middle",
+        "multiclick-filter.forward", "multiclick-filter.back",
+        "button.right", "button.middle", "button.forward", "button.back",
+        "button.wheel-up", "button.wheel-down",
+    };
+    EXPECT_EQ(names, expected) << file;
     EXPECT_NE(file.find("\"button.right\": \"right-click\""), std::string::npos) << file;
     EXPECT_EQ(file.find("\"button.left\""), std::string::npos) << "right-handed: no left row";
     EXPECT_NE(file.find("\"polling-rate\": 8000"), std::string::npos) << file;
+}
+
+// Every action of the menu by its name in a file.
+TEST(SettingsFile, ActionsHaveTheirNames) {
+    const std::pair<int, const char*> actions[] = {
+        {command::kLeftClick, "left-click"},     {command::kRightClick, "right-click"},
+        {command::kMiddleClick, "middle-click"}, {command::kForward, "forward"},
+        {command::kBack, "back"},                {command::kScrollUp, "scroll-up"},
+        {command::kScrollDown, "scroll-down"},   {command::kPlayPause, "play-pause"},
+        {command::kNext, "next"},                {command::kPrevious, "previous"},
+        {command::kMute, "mute"},                {command::kVolumeUp, "volume-up"},
+        {command::kVolumeDown, "volume-down"},   {command::kBrowser, "browser"},
+        {command::kExplorer, "explorer"},        {command::kCpiLoop, "cpi-loop"},
+        {command::kDisable, "disable"},
+    };
+    for (const auto& [id, name] : actions) {
+        MouseConfig c = Defaults();
+        StoreAction(c.buttons[2], *EncodeChoice(id));
+        const std::string line = std::string("\"button.middle\": \"") + name + "\"";
+        EXPECT_NE(WriteSettingsFile(c, kVid, kPid).find(line), std::string::npos) << name;
+        // And read back as that action.
+        const Applied a = Load(FileWith(line), Defaults());
+        ASSERT_TRUE(a.errors.empty()) << name << ": " << a.errors.front().Format();
+        EXPECT_EQ(a.config.buttons[2].actionType, EncodeChoice(id)->actionType) << name;
+        EXPECT_EQ(a.config.buttons[2].actionCode, EncodeChoice(id)->actionCode) << name;
+    }
 }
 
 TEST(SettingsFile, KeysAreNamedByPosition) {
@@ -82,16 +123,57 @@ TEST(SettingsFile, KeysAreNamedByPosition) {
     EXPECT_NE(file.find("\"button.wheel-up\": \"key:NumpadEnter\""), std::string::npos) << file;
 }
 
-TEST(SettingsFile, EveryCapturableKeyHasACodeName) {
+// The W3C UI Events `code` name of each keyboard usage the capture can store,
+// written out: letters, digits and function keys by their pattern, the rest
+// one by one.
+std::string ExpectedCodeName(std::uint16_t usage) {
+    if (usage >= 0x04 && usage <= 0x1D) return "Key" + std::string(1, char('A' + usage - 0x04));
+    if (usage >= 0x1E && usage <= 0x26) return "Digit" + std::to_string(usage - 0x1D);
+    if (usage >= 0x3A && usage <= 0x45) return "F" + std::to_string(usage - 0x39);
+    if (usage >= 0x68 && usage <= 0x73) return "F" + std::to_string(usage - 0x68 + 13);
+    if (usage >= 0x59 && usage <= 0x61) return "Numpad" + std::to_string(usage - 0x58);
+    static const std::map<std::uint16_t, const char*> named{
+        {0x27, "Digit0"},         {0x28, "Enter"},          {0x29, "Escape"},
+        {0x2A, "Backspace"},      {0x2B, "Tab"},            {0x2C, "Space"},
+        {0x2D, "Minus"},          {0x2E, "Equal"},          {0x2F, "BracketLeft"},
+        {0x30, "BracketRight"},   {0x31, "Backslash"},      {0x33, "Semicolon"},
+        {0x34, "Quote"},          {0x35, "Backquote"},      {0x36, "Comma"},
+        {0x37, "Period"},         {0x38, "Slash"},          {0x39, "CapsLock"},
+        {0x46, "PrintScreen"},    {0x47, "ScrollLock"},     {0x48, "Pause"},
+        {0x49, "Insert"},         {0x4A, "Home"},           {0x4B, "PageUp"},
+        {0x4C, "Delete"},         {0x4D, "End"},            {0x4E, "PageDown"},
+        {0x4F, "ArrowRight"},     {0x50, "ArrowLeft"},      {0x51, "ArrowDown"},
+        {0x52, "ArrowUp"},        {0x53, "NumLock"},        {0x54, "NumpadDivide"},
+        {0x55, "NumpadMultiply"}, {0x56, "NumpadSubtract"}, {0x57, "NumpadAdd"},
+        {0x58, "NumpadEnter"},    {0x62, "Numpad0"},        {0x63, "NumpadDecimal"},
+        {0x64, "IntlBackslash"},  {0x65, "ContextMenu"},    {0x67, "NumpadEqual"},
+        {0x7F, "AudioVolumeMute"}, {0x80, "AudioVolumeUp"}, {0x81, "AudioVolumeDown"},
+        {0x85, "NumpadComma"},    {0x87, "IntlRo"},         {0x88, "KanaMode"},
+        {0x89, "IntlYen"},        {0x8A, "Convert"},        {0x8B, "NonConvert"},
+        {0x8C, "Intl6"},          {0x90, "Lang1"},          {0x91, "Lang2"},
+        {0x92, "Lang3"},          {0x93, "Lang4"},          {0x94, "Lang5"},
+        {0xE0, "ControlLeft"},    {0xE1, "ShiftLeft"},      {0xE2, "AltLeft"},
+        {0xE3, "MetaLeft"},       {0xE4, "ControlRight"},   {0xE5, "ShiftRight"},
+        {0xE6, "AltRight"},       {0xE7, "MetaRight"},
+    };
+    const auto it = named.find(usage);
+    return it == named.end() ? std::string() : it->second;
+}
+
+// Every key the capture can store is written by its `code` name, and read back.
+TEST(SettingsFile, EveryCapturableKeyHasItsCodeName) {
     for (std::uint16_t evdev = 1; evdev < 256; ++evdev) {
         const std::uint16_t usage = UsageOfKeyPosition(evdev);
         if (usage == 0) continue;
+        const std::string name = ExpectedCodeName(usage);
+        ASSERT_FALSE(name.empty()) << "no name written out for usage " << usage;
         MouseConfig c = Defaults();
         StoreAction(c.buttons[2], {2, 0, usage, 0});
-        const auto shown = ShownSettings(c);
-        bool named = false;
-        for (const Shown& s : shown) named |= s.name == "button.middle";
-        EXPECT_TRUE(named) << "usage " << usage;
+        const std::string line = "\"button.middle\": \"key:" + name + "\"";
+        EXPECT_NE(WriteSettingsFile(c, kVid, kPid).find(line), std::string::npos) << line;
+        const Applied a = Load(FileWith(line), Defaults());
+        ASSERT_TRUE(a.errors.empty()) << line << ": " << a.errors.front().Format();
+        EXPECT_EQ(a.config.buttons[2].actionParam1, usage) << line;
     }
 }
 
