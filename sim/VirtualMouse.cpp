@@ -37,10 +37,11 @@ namespace {
 // that creates them (a test's own), never /dev, so that no lock or open
 // reaches a real device of the host. The nodes are names only: nothing
 // creates them, and the mouse lock takes its lock file for them instead.
+// Kept short: the window shows the node in one line of its no-access reason.
 std::string NodeFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::string base = runtime != nullptr && *runtime == '/' ? runtime : "/tmp";
-    return base + "/brevin-virtual-mouse/";
+    return base + "/";
 }
 }  // namespace
 

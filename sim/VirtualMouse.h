@@ -105,8 +105,8 @@ public:
     // Adds to the scripts while running.
     void Script(const std::function<void(Scenario&)>& edit);
 
-    // The node hidapi names for `c`: hidrawN in a folder of the runtime
-    // directory the mouse was created under.
+    // The node hidapi names for `c`: hidrawN in the runtime directory the
+    // mouse was created under.
     std::string PathOf(Collection c) const;
     // The sysfs path of the hidraw node of `c`, as udev names it:
     // .../BBBB:VVVV:PPPP.NNNN/hidraw/hidrawN, hex digits upper-case.
@@ -139,7 +139,7 @@ private:
     std::condition_variable noticeArrived_;
     Scenario scenario_;
     int index_;
-    const std::string nodeFolder_;  // ends in '/'
+    const std::string nodeFolder_;  // the runtime directory, ending in '/'
     bool plugged_ = true;
     int generation_ = 0;
     int calls_ = 0;
