@@ -1,8 +1,15 @@
 // brevinctl against one virtual mouse that several processes share, for the
 // tests of the lock across processes. The mouse's block lives in a file in
-// $BREVIN_SIM_DIR: each transaction's first request loads it, and a write or
-// reset stores it. Each request and reply is appended to the log there as
-// "pid send|get command", one line per write(2).
+// $BREVIN_SIM_DIR: each transaction's first request loads it, and the status
+// reply of a write or reset stores what the mouse then holds. Each request
+// and reply is appended to the log there as "pid send|get command", one line
+// per write(2).
+//
+// With BREVIN_SIM_HOLD_FDS="READY GO" (two inherited descriptors), the
+// process stops inside its first transaction, right after its first request
+// reached the mouse: it writes a byte to READY and waits for one on GO. A
+// test thereby knows, by an event, that this process holds the mouse.
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -52,14 +59,30 @@ int main(int argc, char** argv) {
     dir = shared;
     sim::VirtualMouse& mouse = sim::World::AddMouse();
     LoadBlock(mouse);
-    sim::World::SetCallHook([&mouse](const sim::CallRecord& r) {
+    int ready = -1, go = -1;
+    if (const char* hold = std::getenv("BREVIN_SIM_HOLD_FDS"))
+        if (std::sscanf(hold, "%d %d", &ready, &go) != 2) return 64;
+    int lastCommand = 0;
+    sim::World::SetCallHook([&](const sim::CallRecord& r) {
         if (r.op != sim::Op::Send && r.op != sim::Op::Get) return;
         Log(r);
-        if (r.op != sim::Op::Send || r.data.size() < 2) return;
-        if (r.data[1] == kCmdWriteConfig || r.data[1] == kCmdFactoryReset)
-            StoreBlock(mouse);
-        else if (r.data[1] == kCmdReadConfig)
-            LoadBlock(mouse);
+        if (r.data.size() < 2) return;
+        if (r.op == sim::Op::Get) {
+            // The status reply decides what a write or reset left on the mouse.
+            if (r.data[0] == 0xA1 && (lastCommand == kCmdWriteConfig || lastCommand == kCmdFactoryReset))
+                StoreBlock(mouse);
+            return;
+        }
+        lastCommand = r.data[1];
+        if (r.data[1] == kCmdReadConfig) LoadBlock(mouse);
+        if (ready >= 0) {
+            char byte = 1;
+            [[maybe_unused]] const ssize_t sent = ::write(ready, &byte, 1);
+            [[maybe_unused]] const ssize_t got = ::read(go, &byte, 1);
+            ::close(ready);
+            ::close(go);
+            ready = go = -1;
+        }
     });
     hid_init();
     brevinctl::Io io{std::cin, std::cout, std::cerr, false};
