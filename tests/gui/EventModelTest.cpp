@@ -270,8 +270,12 @@ private slots:
         QVERIFY2(workingConfig == expected, "a value moved into the record on the code's behalf");
         QCOMPARE(Apply()->isEnabled(), applyAfter);
         QVERIFY(QApplication::focusWidget() != FactoryReset());
-        // Wherever the focus is, it is on something that can take it.
-        if (QWidget* focus = QApplication::focusWidget()) QVERIFY(focus->isEnabled() && focus->isVisible());
+        // The active window keeps a focus, on something that can take it: the
+        // window itself where none of its controls can.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus != nullptr, "nothing has the focus");
+        QCOMPARE(focus->window(), static_cast<QWidget*>(dlg.get()));
+        QVERIFY2(focus->isEnabled() && focus->isVisible(), qPrintable(focus->objectName()));
     }
 
     // Right after APPLY, another Space or Enter sends nothing to the mouse:
@@ -566,9 +570,11 @@ private slots:
                 QApplication::sendEvent(capture->windowHandle(), &release);
                 Control<QPushButton>(capture, res::keyboard::kOkButton)->click();
             });
+            // Chosen in the menu as the user does: the dialog opens once the
+            // menu has closed, while the choice is still pending.
             dlg->ButtonPage().ShowActionMenu(rb::kRowButton[0]);
-            dlg->ButtonPage().ActionMenu()->hide();
-            dlg->ButtonPage().ApplyMenuChoice(command::kKeyboardKey);
+            QTRY_VERIFY(dlg->ButtonPage().ActionMenu()->isVisible());
+            ChooseByKeys(dlg->ButtonPage().ActionMenu(), command::kKeyboardKey);
             entry = leftHanded ? 0 : 1;
             chosen = {2, 0, 0x0E, 0, stored.buttons[entry].multiclickFilter};  // K, no modifier
             break;
@@ -578,8 +584,8 @@ private slots:
                 Control<QPushButton>(fixed, res::fixed_cpi::kOkButton)->click();
             });
             dlg->ButtonPage().ShowActionMenu(rb::kRowButton[0]);
-            dlg->ButtonPage().ActionMenu()->hide();
-            dlg->ButtonPage().ApplyMenuChoice(command::kFixedCpi);
+            QTRY_VERIFY(dlg->ButtonPage().ActionMenu()->isVisible());
+            ChooseByKeys(dlg->ButtonPage().ActionMenu(), command::kFixedCpi);
             entry = leftHanded ? 0 : 1;
             chosen = workingConfig.buttons[entry];  // the pair is the dialog's
             QVERIFY(!(chosen == stored.buttons[entry]));
@@ -632,6 +638,9 @@ private slots:
             }
             mouse->SendNotice(6, kNoticeRate);
         };
+        // The listener read the notice, queued it for the window and reads again.
+        const auto handOver = [&] { return noticeRead() && mouse->ReadersInside() == 1; };
+        bool handedOver = false;
         std::uint8_t mouseHolds = 0;
         if (apply) {
             // The user picks 1000 Hz; an emptied CPI edit opens the collect box.
@@ -644,28 +653,27 @@ private slots:
             }
             WhenOpen<QMessageBox>([&](QMessageBox* box) {
                 notify();
-                QTRY_VERIFY(noticeRead());
-                QTest::qWait(50);  // the listener's hand-over is delivered in the box
+                handedOver = WaitFor(handOver);
+                QCoreApplication::sendPostedEvents();  // the hand-over is delivered in the box
                 box->accept();
             });
             AccessiblePress(Apply());
             mouseHolds = kPicked;  // the write came after the notice
         } else {
+            // The mouse took the reset as it came; its rate changed after.
+            mouse->Script([](sim::Scenario& m) { m.storing = sim::Scenario::Storing::AtRequest; });
             bool sent = false;
             sim::VirtualClock::SetOnPause([&](unsigned) {
                 if (std::exchange(sent, true)) return;
                 notify();
-                for (int spin = 0; spin < 2000 && !noticeRead(); ++spin)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                // The listener queues the notice right after its read.
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                handedOver = WaitFor(handOver);
             });
             AccessiblePress(FactoryReset());
             sim::VirtualClock::SetOnPause({});
             QVERIFY(sent);
             mouseHolds = mouseTookTheRate ? kNoticeRate : Defaults().pollingRate;
         }
-        QVERIFY(noticeRead());
+        QVERIFY2(handedOver, "the listener never handed the notice over (bound 5 s)");
         Deliver();
         QCOMPARE(Decoded(mouse->Block()).pollingRate, mouseHolds);
         QCOMPARE(workingConfig.pollingRate, mouseHolds);
@@ -733,7 +741,9 @@ private slots:
                 w->ButtonPage().ApplyMenuChoice(command::kFixedCpi);
             }
         });
-        QCOMPARE(app.Run(), 0);
+        int rc = -1;
+        Within("the session's end after SIGTERM in the box", 30, [&] { rc = app.Run(); });
+        QCOMPARE(rc, 0);
         QVERIFY(boxSeen);
         QCOMPARE(mainDialog, nullptr);
         QVERIFY(sim::CallsOf(sim::Op::Send).empty());

@@ -5,10 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 
 class MessageBoxes {
 public:
@@ -17,8 +20,17 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
-            if (QApplication::activeWindow() != box && ++waited_ < 100) return;
-            waited_ = 0;
+            if (box != waitingFor_) {
+                waitingFor_ = box;
+                activationBound_.setRemainingTime(5000);
+            }
+            if (QApplication::activeWindow() != box) {
+                if (!activationBound_.hasExpired()) return;
+                QTest::qFail(qPrintable(QStringLiteral("the box \"%1\" never took the focus (bound 5 s)")
+                                            .arg(box->text())),
+                             __FILE__, __LINE__);
+            }
+            waitingFor_ = nullptr;
             texts << box->text();
             titles << box->windowTitle();
             buttonCounts << int(box->buttons().size());
@@ -32,5 +44,6 @@ public:
 
 private:
     QTimer timer_;
-    int waited_ = 0;
+    QPointer<QMessageBox> waitingFor_;  // the box open now, waited on to take the focus
+    QDeadlineTimer activationBound_;
 };

@@ -1,5 +1,7 @@
 // Save… and Load… in the main window against the virtual mouse: Load is an
 // edit that APPLY writes; a bad file changes nothing; drops load too.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -76,6 +78,9 @@ private:
     }
 
 private slots:
+    // The file dialogs are Qt's own, which the test can work: a native one
+    // (a desktop portal's) would leave the click waiting on another process.
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
     void init() {
         ResetTestWorld();
         mouse = nullptr;
@@ -150,19 +155,34 @@ private slots:
         QCOMPARE(WritesSent(), std::size_t(0));
     }
 
-    void saveThenLoadIsNoChange() {
+    // Saved from one mouse, loaded into the same window it changes nothing;
+    // loaded into a window on a mouse that holds the defaults it is an edit
+    // that holds every saved setting, and APPLY writes them.
+    void saveThenLoadCarriesTheSettings() {
         sim::Scenario s;
         MouseConfig c = Defaults();
         c.glassMode = 1;
+        c.liftOffDistance = 1;
         c.buttons[1] = {0, 1, 0, 0, 241};  // left-handed, right row in Zelo Speed Mode
         c.buttons[0] = {2, 1, 0x14, 0, 8};
+        c.cpiStages[2] = {1, 2400, 1850};
+        c.motionSync = 1;
         s.block = BlockOf(c);
         Start(true, s);
+        const MouseConfig saved = workingConfig;
         const QString path = dir_.filePath(QStringLiteral("saved.json"));
         QVERIFY(dlg->FileActions().SaveFile(path));
         QVERIFY(dlg->FileActions().LoadFile(path));
         QVERIFY(!Apply()->isEnabled());
         QCOMPARE(BlockOf(workingConfig), BlockOf(appliedConfig));
+
+        Start(BlockOf(Defaults()));
+        QVERIFY(BlockOf(workingConfig) != BlockOf(saved));
+        QVERIFY(dlg->FileActions().LoadFile(path));
+        QCOMPARE(BlockOf(workingConfig), BlockOf(saved));
+        QVERIFY(Apply()->isEnabled());
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QCOMPARE(BlockOf(Decoded(mouse->Block())), BlockOf(saved));
     }
 
     void theButtonsWorkThroughTheFileDialog() {
@@ -175,7 +195,8 @@ private slots:
             files->selectFile(path);
             static_cast<QDialog*>(files)->accept();
         });
-        QTest::mouseClick(dlg->FileActions().SaveButton(), Qt::LeftButton);
+        Within("Save's file dialog", 30,
+               [&] { QTest::mouseClick(dlg->FileActions().SaveButton(), Qt::LeftButton); });
         QVERIFY(nestedWhileOpen);  // device events wait while the dialog is open
         QVERIFY(QFile::exists(path));
         // Edited in a text editor, then loaded.
@@ -189,14 +210,72 @@ private slots:
             files->selectFile(path);
             static_cast<QDialog*>(files)->accept();
         });
-        QTest::mouseClick(dlg->FileActions().LoadButton(), Qt::LeftButton);
+        Within("Load's file dialog", 30,
+               [&] { QTest::mouseClick(dlg->FileActions().LoadButton(), Qt::LeftButton); });
         QCOMPARE(workingConfig.rippleControl, std::uint8_t(1));
         QVERIFY(Apply()->isEnabled());
         // Cancelled, the dialog changes nothing.
         const ConfigBlock working = BlockOf(workingConfig);
         WhenOpen<QFileDialog>([](QFileDialog* files) { files->reject(); });
-        QTest::mouseClick(dlg->FileActions().LoadButton(), Qt::LeftButton);
+        Within("Load's file dialog, cancelled", 30,
+               [&] { QTest::mouseClick(dlg->FileActions().LoadButton(), Qt::LeftButton); });
         QCOMPARE(BlockOf(workingConfig), working);
+    }
+
+    // A value typed into an edit and not yet committed (the focus is still in
+    // the edit: a CPI stage, a multiclick filter, whose slider follows only
+    // on the commit) is saved as APPLY would write it: Save by a click, or by
+    // a screen reader's Press that moves no focus, gives the file that loads
+    // into the block APPLY writes.
+    void saveTakesTheEditAsApplyWould_data() {
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<bool>("filter");  // else X3's CPI edit
+        for (bool filter : {false, true})
+            for (bool click : {true, false})
+                QTest::addRow("%s, %s", filter ? "Middle's filter edit" : "X3's CPI edit",
+                              click ? "clicked" : "pressed by a screen reader")
+                    << click << filter;
+    }
+    void saveTakesTheEditAsApplyWould() {
+        QFETCH(bool, click);
+        QFETCH(bool, filter);
+        WindowFixture::Start(BlockOf(Defaults()), true, true, filter ? 1 : 0);
+        QLineEdit* edit = filter ? Control<QLineEdit>(&dlg->AdvancedPage(), res::advanced::kRowEdit[2])
+                                 : Control<QLineEdit>(&dlg->BasicPage(), res::basic::kStageXEdit[2]);
+        const QByteArray typed = filter ? "12" : "2000";
+        const QByteArray line = filter ? "\"multiclick-filter.middle\": 12" : "\"cpi.stage3.x\": 2000";
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+        QVERIFY(edit->hasFocus());
+        // A new file each row: the dialog would ask before replacing one.
+        const QString path = dir_.filePath(QStringLiteral("typed-%1%2.json").arg(filter).arg(click));
+        WhenOpen<QFileDialog>([&](QFileDialog* files) {
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        });
+        QPushButton* save = dlg->FileActions().SaveButton();
+        Within("Save's file dialog", 30, [&] {
+            if (click) {
+                QTest::mouseClick(save, Qt::LeftButton);
+            } else {
+                QAccessible::queryAccessibleInterface(save)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+                QTRY_VERIFY(QFile::exists(path));
+            }
+        });
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains(line), text.constData());
+        // What APPLY writes from the same window.
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        const ConfigBlock byApply = mouse->Block();
+        // The file, loaded on a mouse with the defaults, then APPLY.
+        WindowFixture::Start(BlockOf(Defaults()), true, false, 0);
+        QVERIFY(dlg->FileActions().LoadFile(path));
+        QTest::mouseClick(Apply(), Qt::LeftButton);
+        QCOMPARE(mouse->Block(), byApply);
     }
 
     // Dropped on the window or over a CPI edit, offered as a move and with the

@@ -128,6 +128,22 @@ bool Encloses(const QWidget* w) {
 QStringList CheckDialog(QWidget* host, const res::DialogTemplate& dialog, const QString& where) {
     QStringList failures;
     const platform::DialogBaseUnits base = platform::BaseUnitsFor(host->font());
+    // Every control of the template is there, by its ID or, without one, by
+    // its text: a control missing or renamed is never checked by the loop below.
+    const QList<QWidget*> children = host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const res::ControlTemplate& c : dialog.controls) {
+        const QString name = c.id == res::kNoId ? QString() : platform::ControlObjectName(c.id);
+        const QString text = platform::TemplateText(c.text);
+        if (name.isEmpty() && text.isEmpty()) continue;
+        const bool there = std::any_of(children.cbegin(), children.cend(), [&](const QWidget* w) {
+            return name.isEmpty() ? w->property("text").toString() == text ||
+                                        w->property("title").toString() == text
+                                  : w->objectName() == name;
+        });
+        if (!there)
+            failures << QStringLiteral("%1: the template's control %2 \"%3\" is missing")
+                            .arg(where, name, text);
+    }
     QList<QWidget*> shown;
     for (QWidget* w : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isHidden() || w->isWindow()) continue;
@@ -383,15 +399,20 @@ private slots:
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
             // Qt sizes the box from its text: the text keeps all the room it asks for.
+            bool textShown = false;
             for (QLabel* label : box.findChildren<QLabel*>()) {
                 if (label->text().isEmpty()) continue;
+                textShown = textShown || label->text() == box.text();
                 const int height = label->wordWrap() ? label->heightForWidth(label->width())
                                                      : label->sizeHint().height();
                 if ((!label->wordWrap() && label->sizeHint().width() > label->width()) ||
                     height > label->height())
                     failures << QStringLiteral("message box \"%1\" is cut").arg(label->text());
             }
-            for (QPushButton* button : box.findChildren<QPushButton*>())
+            if (!textShown) failures << QStringLiteral("message box \"%1\": no label shows it").arg(box.text());
+            const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
+            if (buttons.isEmpty()) failures << QStringLiteral("message box \"%1\": no button").arg(box.text());
+            for (QPushButton* button : buttons)
                 if (const QString misfit = Misfit(button); !misfit.isEmpty())
                     failures << QStringLiteral("message box button: %1").arg(misfit);
         }
@@ -404,14 +425,14 @@ private slots:
         Start(true, denied);
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
-        for (QLabel* label : dlg->findChildren<QLabel*>(QStringLiteral("noAccessReason"))) {
-            QVERIFY(label->isVisible());
-            if (const QString misfit = Misfit(label); !misfit.isEmpty())
-                failures << QStringLiteral("no-access reason: %1").arg(misfit);
-        }
+        auto* reason = dlg->findChild<QLabel*>(QStringLiteral("noAccessReason"));
+        QVERIFY2(reason != nullptr, "no label named noAccessReason");
+        QVERIFY(reason->isVisible());
+        if (const QString misfit = Misfit(reason); !misfit.isEmpty())
+            failures << QStringLiteral("no-access reason: %1").arg(misfit);
         // One line each: Qt Test cuts a long failure message short.
         for (const QString& failure : failures) qWarning("%s", qPrintable(failure));
-        QVERIFY2(failures.isEmpty(), "a text does not fit its control (the lines above say which)");
+        QVERIFY2(failures.isEmpty(), "a control is missing or a text does not fit it (the lines above say which)");
     }
 
     // Under the pseudo-language every text a user sees or hears is bracketed:
@@ -461,8 +482,10 @@ private slots:
                              sim::Collection::Notice};
         Start(true, denied);
         check(dlg->toolTip(), QStringLiteral("tool tip"));
-        for (QLabel* label : dlg->findChildren<QLabel*>(QStringLiteral("noAccessReason")))
-            check(label->text(), QStringLiteral("no-access reason"));
+        auto* reason = dlg->findChild<QLabel*>(QStringLiteral("noAccessReason"));
+        QVERIFY2(reason != nullptr, "no label named noAccessReason");
+        QVERIFY(!reason->text().isEmpty());
+        check(reason->text(), QStringLiteral("no-access reason"));
         unmarked.removeDuplicates();
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
     }
