@@ -489,6 +489,10 @@ std::string MouseBed::ConfigNode() const {
     return state_->nodes.size() > 1 ? state_->nodes[1].devnode : std::string();
 }
 
+std::string MouseBed::RootDir() const {
+    return umockdev_testbed_get_root_dir(state_->testbed);
+}
+
 std::string MouseBed::NoticeNode() const {
     std::lock_guard lock(state_->mutex);
     for (const Node& n : state_->nodes)

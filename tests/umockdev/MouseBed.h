@@ -57,6 +57,9 @@ public:
     // notice node (the same path in the shared layout), then the plain mouse.
     std::string ConfigNode() const;
     std::string NoticeNode() const;
+    // Where the bed's /dev and /sys are, in the real file system: the file of
+    // node N is RootDir() + N.
+    std::string RootDir() const;
     // sysfs path of a hidraw device, as a uevent carries it.
     std::string HidrawSysPath(const std::string& node) const;
 

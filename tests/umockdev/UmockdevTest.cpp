@@ -15,6 +15,11 @@
 #include <sstream>
 #include <tuple>
 #include <poll.h>
+#include <cerrno>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "app/CUpdaterDlg.h"
 #include "cli/Brevinctl.h"
@@ -93,6 +98,31 @@ public:
 private:
     udev* udev_;
     udev_monitor* monitor_;
+};
+
+// While one lives, the calling thread has no CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH
+// or CAP_FOWNER in effect (capabilities(7)), so file modes bind it as they bind
+// a user; they stay permitted and come back at its end.
+class WithoutFileModeOverride {
+public:
+    WithoutFileModeOverride() {
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        dropped_ = ::syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WithoutFileModeOverride() {
+        if (dropped_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutFileModeOverride(const WithoutFileModeOverride&) = delete;
+    WithoutFileModeOverride& operator=(const WithoutFileModeOverride&) = delete;
+    bool Dropped() const { return dropped_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
 };
 
 std::vector<Entry> Enumerate() {
@@ -281,6 +311,34 @@ private slots:
         QCOMPARE(sim::CallsOf(sim::Op::Get).size(), std::size_t{3});  // then a pair
         QCOMPARE(sim::VirtualClock::Pauses(), (std::vector<unsigned>{50}));
         QCOMPARE(reply.Version(), std::uint16_t{0x0111});
+    }
+
+    // A configuration node this user may not open (mode 000: no udev rule
+    // gave it to the seat's user): the real hidapi's open fails, and the errno
+    // it leaves is the one the virtual hidapi sets for a collection it cannot
+    // open. Discovery reads the refusal from it and names the node.
+    void aRefusedOpenLeavesTheErrnoTheVirtualHidapiSets() {
+        Plug(Layout::NodePerCollection);
+        const std::string file = bed->RootDir() + bed->ConfigNode();
+        QCOMPARE(::chmod(file.c_str(), 0), 0);
+        int left = 0;
+        hid_device* dev = nullptr;
+        bool found = true;
+        {
+            // As a desktop user opens it: without the privilege that passes
+            // over file modes (this thread only; root keeps it elsewhere).
+            const WithoutFileModeOverride user;
+            QVERIFY2(user.Dropped(), "cannot drop CAP_DAC_OVERRIDE for this thread");
+            errno = 0;
+            dev = hid_open_path(bed->ConfigNode().c_str());
+            left = errno;
+            found = FindDevice(kProductId);
+        }
+        if (dev != nullptr) hid_close(dev);
+        QVERIFY2(dev == nullptr, "the node of mode 000 opened");
+        QCOMPARE(left, sim::Scenario{}.openError);
+        QVERIFY(!found);
+        QCOMPARE(accessDeniedPath, bed->ConfigNode());
     }
 
     void busyRepliesArePolledOverTheKernelInterface() {
