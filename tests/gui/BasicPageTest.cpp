@@ -419,7 +419,9 @@ private slots:
         dlg->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
         QTRY_VERIFY(x1->hasFocus());
-        QTest::qWait(50);  // let any late focus change arrive
+        // Whatever the activation still has queued is delivered before the check.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("Enter a positive integer.")});
         StageShows(0, 50, 50);
         QCOMPARE(x1->selectedText(), QStringLiteral("50"));

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QtTest>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -104,9 +105,11 @@ private slots:
                 return !sim::CallsOf(sim::Op::Read).empty() &&
                        (!waitForHandOver || mouse.ReadersInside() == 1);
             };
-            for (int spin = 0; spin < 100000 && !ready(); ++spin)
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!ready() && std::chrono::steady_clock::now() < giveUp)
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
-            QVERIFY(ready());
+            QVERIFY2(ready(), waitForHandOver ? "the listener never handed the notice over (bound 10 s)"
+                                              : "the listener never read the notice (bound 10 s)");
             handedOver += waitForHandOver;
             if (cycle % 3 == 0) dlg->close();
             dlg.reset();

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
@@ -287,13 +288,17 @@ TEST_F(DeviceCommandsTest, TransactionsHoldTheLockThroughTheirPause) {
             FirmwareVersionReply reply;
             EXPECT_EQ(ReadFirmwareVersion(reply), kResultOk);
         });
-        while (otherTid == 0 || !test::WaitsOnFutexIn(otherTid, &deviceLock, sizeof deviceLock))
+        // Bounded: a thread that never waits on the lock fails the test below.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (otherTid == 0 || !test::WaitsOnFutexIn(otherTid, &deviceLock, sizeof deviceLock)) {
+            if (std::chrono::steady_clock::now() >= giveUp) return;
             std::this_thread::yield();
+        }
         otherWaited = true;
     });
     EXPECT_EQ(ReadConfig(), kResultOk);
     other.join();
-    EXPECT_TRUE(otherWaited);
+    EXPECT_TRUE(otherWaited) << "the other thread never waited on the device lock (bound 20 s)";
     std::vector<std::pair<Op, int>> wire;
     for (const auto& c : sim::World::Calls()) wire.emplace_back(c.op, c.data.size() > 1 ? c.data[0] : -1);
     const std::vector<std::pair<Op, int>> expected{

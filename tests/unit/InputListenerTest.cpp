@@ -168,9 +168,10 @@ TEST_F(InputListenerTest, StopsWhileTheMouseIsGoneAndWhileIdle) {
                 EXPECT_LT(failedReads(), 1000u);
             } else {
                 // Idle: the thread waits inside its read for a notice.
-                for (long spin = 0; spin < 50'000'000 && mouse.ReadersInside() == 0; ++spin)
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (mouse.ReadersInside() == 0 && std::chrono::steady_clock::now() < giveUp)
                     std::this_thread::yield();
-                EXPECT_EQ(mouse.ReadersInside(), 1);
+                EXPECT_EQ(mouse.ReadersInside(), 1) << "the listener never waited in its read (bound 20 s)";
             }
         }  // the destructor stops, joins and closes
         EXPECT_EQ(test::ThreadCount(), threads);

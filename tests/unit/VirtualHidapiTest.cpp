@@ -1,5 +1,8 @@
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "DeviceFixture.h"
@@ -70,11 +73,18 @@ void RaceOnOneHandle() {
         unsigned char buf[8];
         hid_read_timeout(dev, buf, sizeof buf, 5000);
     });
-    for (int i = 0; i < 200; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        unsigned char report[64] = {0xA1, 0x02};
-        hid_send_feature_report(dev, report, sizeof report);
+    // Once the reader is inside its read (bounded: then the run fails
+    // without the abort the death test waits for, naming the wait).
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (mouse.ReadersInside() == 0) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            std::fprintf(stderr, "the reader never entered its read (bound 20 s)\n");
+            std::_Exit(0);
+        }
+        std::this_thread::yield();
     }
+    unsigned char report[64] = {0xA1, 0x02};
+    hid_send_feature_report(dev, report, sizeof report);
     reader.join();
 }
 
