@@ -126,8 +126,11 @@ start_xvfb() {
   inside root Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -nolisten local >/dev/null 2>&1 &
   display=$!
   DISPLAY_INSIDE=:$n
-  for _ in $(seq 100); do inside root xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
-  fail "Xvfb did not start in the clean room"
+  local deadline=$((SECONDS + 60))
+  until inside root xdpyinfo >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not take connections in the clean room within 60 s"
+    sleep 0.1
+  done
 }
 
 echo "== as root: a clone of $commit"

@@ -18,14 +18,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to $2 tenths of a second for the test "$1" to hold.
+# Polls the test "$1" until it holds, with a bound of $2 tenths of a second on
+# the clock (not a count of tries, which a loaded machine stretches) that only fails.
 wait_for() {
-  for _ in $(seq "$2"); do
-    if eval "$1"; then return 0; fi
+  local deadline=$((SECONDS + ($2 + 9) / 10))
+  until eval "$1"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "run-under-weston: timed out waiting for: $1" >&2
+      return 1
+    fi
     sleep 0.1
   done
-  echo "run-under-weston: timed out waiting for: $1" >&2
-  return 1
 }
 
 # A free display number, chosen by the server itself. Without -noreset the
