@@ -562,7 +562,15 @@ private slots:
             p.start(QStringLiteral(BREVINCTL_PATH), args);
             p.write(input);
             p.closeWriteChannel();
-            if (!p.waitForFinished(20000)) p.kill();
+            if (!p.waitForFinished(20000)) {
+                // A child that hung is a failure: killed and waited for, it
+                // reads as no exit code at all, never as a 0.
+                p.kill();
+                p.waitForFinished(5000);
+                return std::make_tuple(-1, QString::fromUtf8(p.readAllStandardOutput()),
+                                       QStringLiteral("did not finish within 20 s: ") +
+                                           QString::fromUtf8(p.readAllStandardError()));
+            }
             return std::make_tuple(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                                    QString::fromUtf8(p.readAllStandardOutput()),
                                    QString::fromUtf8(p.readAllStandardError()));
@@ -595,6 +603,9 @@ private slots:
             {{S("export"), saved}, {}, 0, ""},
             {{S("reset")}, {}, int(brevinctl::kUsage), "give --yes"},
             {{S("reset"), S("--yes")}, {}, 0, ""},
+            {{S("get"), S("polling-rate")}, {}, 0, "8000"},
+            {{S("reset"), S("--dry-run"), S("--yes")}, {}, int(brevinctl::kUsage), "unknown option --dry-run"},
+            {{S("help"), S("bogus")}, {}, int(brevinctl::kUsage), "no command bogus"},
             {{S("diff"), saved}, {}, 0, "polling-rate: 8000 -> 2000"},
             {{S("set"), S("--dry-run"), S("glass-mode=on")}, {}, 0, "glass-mode: off -> on"},
             {{S("import"), saved}, {}, 0, ""},
