@@ -432,6 +432,54 @@ TEST_F(Cli, TheWindowIsSeenFromAnotherSessionAndUser) {
     ::unsetenv("XDG_SESSION_ID");
 }
 
+// The window may open while brevinctl waits: for another program's hold on
+// the mouse, or for reset's answer. It is looked for again after each.
+TEST_F(Cli, TheWindowIsLookedForAfterTheLockAndAfterResetsQuestion) {
+    fs::create_directories(dir_ / "nodes");
+    sim::Scenario s;
+    s.nodeDirectory = (dir_ / "nodes").string();
+    sim::VirtualMouse& mouse = Mouse(s);
+    const std::string node = mouse.PathOf(Collection::Config);
+    std::ofstream(node).put('\n');
+    const MouseConfig before = Decoded(mouse.Block());
+    WindowPresence window;
+
+    // Another program holds the mouse; the window opens while brevinctl waits.
+    LockHolder holder;
+    ASSERT_TRUE(holder.Start(node, "mouse-tuner", 60));
+    sim::VirtualClock::SetOnPause([&](unsigned) {
+        if (window.Hold(node)) holder.Release();
+    });
+    Result r = Ctl({"set", "--wait", "5", "glass-mode=on"});
+    sim::VirtualClock::SetOnPause(nullptr);
+    EXPECT_EQ(r.rc, brevinctl::kWindowOpen) << r.err;
+    window.Drop();
+
+    // The window opens while reset asks.
+    struct OpensTheWindow : std::streambuf {
+        WindowPresence& window;
+        const std::string& node;
+        std::string answer = "y\n";
+        OpensTheWindow(WindowPresence& w, const std::string& n) : window(w), node(n) {}
+        int underflow() override {
+            if (gptr() == nullptr) {
+                window.Hold(node);
+                setg(answer.data(), answer.data(), answer.data() + answer.size());
+                return traits_type::to_int_type(answer[0]);
+            }
+            return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+        }
+    } asking(window, node);
+    std::istream in(&asking);
+    std::ostringstream out, err;
+    brevinctl::Io io{in, out, err, true};
+    EXPECT_EQ(brevinctl::Run({"reset"}, io), brevinctl::kWindowOpen) << err.str();
+    ReleaseDevice();
+    EXPECT_NE(out.str().find("Reset the mouse"), std::string::npos) << "it asked first";
+    EXPECT_TRUE(NoChangeTried());
+    EXPECT_EQ(Decoded(mouse.Block()), before);
+}
+
 // export replaces a file as the window's Save does; what is no regular file
 // is refused and left as it was, with an exit of its own.
 TEST_F(Cli, ExportReplacesFilesAsSaveDoes) {
