@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <fstream>
 #include <sstream>
@@ -543,8 +544,45 @@ TEST_F(Cli, ExportReplacesFilesAsSaveDoes) {
          },
          brevinctl::kCannotWrite,
          [&](const std::string& path) { EXPECT_TRUE(fs::is_directory(path)); }},
-        {"/dev/full", [] { return std::string("/dev/full"); }, brevinctl::kCannotWrite,
+        // /dev/full itself only where a fault cannot replace it: root gets a
+        // node of the same device in the test's folder.
+        {"/dev/full",
+         [&] {
+             if (!root) return std::string("/dev/full");
+             const fs::path node = dir_ / "full";
+             EXPECT_EQ(::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+             return node.string();
+         },
+         brevinctl::kCannotWrite,
          [](const std::string& path) { EXPECT_TRUE(fs::is_character_file(path)) << "left a device"; }},
+        {"an existing 0664 file",
+         [&] {
+             std::ofstream(target) << "old";
+             fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write |
+                                         fs::perms::group_read | fs::perms::group_write |
+                                         fs::perms::others_read,
+                             fs::perm_options::replace);
+             return target.string();
+         },
+         0,
+         [&](const std::string& path) {
+             EXPECT_EQ(read(path), text);
+             EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+                       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                           fs::perms::group_write | fs::perms::others_read)
+                 << "the mode is kept";
+         }},
+        {"a new file",
+         [&] { return target.string(); },
+         0,
+         [&](const std::string& path) {
+             const mode_t mask = ::umask(0);
+             ::umask(mask);
+             EXPECT_EQ(read(path), text);
+             EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+                       fs::perms(0666 & ~mask))
+                 << "as a new file gets";
+         }},
         // root writes into a folder whatever its mode; /proc takes no new file from anyone.
         {"a read-only folder",
          [&] {
@@ -560,6 +598,7 @@ TEST_F(Cli, ExportReplacesFilesAsSaveDoes) {
     for (const Case& k : cases) {
         fs::remove_all(target);
         fs::remove(dir_ / "link.json");
+        fs::remove(dir_ / "full");
         const std::string path = k.make();
         const Result r = Ctl({"export", path});
         EXPECT_EQ(r.rc, k.rc) << k.what << ": " << r.err;
