@@ -642,6 +642,31 @@ private slots:
             if (before.isNull()) qunsetenv("XDG_RUNTIME_DIR");
             else qputenv("XDG_RUNTIME_DIR", before);
         }
+        {
+            // The window, as it marks the emulated hidraw node while it has the
+            // mouse open; the child runs in another runtime folder and session,
+            // as under sudo or from a timer.
+            const bool before = markWindowPresence;
+            markWindowPresence = true;
+            QVERIFY(FindDevice(kProductId));
+            markWindowPresence = before;
+            QTemporaryDir runtime;
+            QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+            qputenv("XDG_SESSION_ID", "c42");
+            std::tie(rc, out, err) = run({S("set"), S("polling-rate=1000")});
+            QVERIFY2(rc == int(brevinctl::kWindowOpen), qPrintable(QString::number(rc) + err));
+            std::tie(rc, out, err) = run({S("info")});
+            QVERIFY2(out.contains(S("Window:    open")), qPrintable(out + err));
+            ReleaseDevice();  // the window closes: its mark goes
+            std::tie(rc, out, err) = run({S("info")});
+            QVERIFY2(out.contains(S("Window:    not running")), qPrintable(out + err));
+            qunsetenv("XDG_SESSION_ID");
+            if (runtimeBefore.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+            else qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+            QCOMPARE(writes(), expectedWrites);
+        }
         // Busy replies, on every poll.
         mouse->Script([](sim::Scenario& s) { s.Busy(1000); });
         std::tie(rc, out, err) = run({S("get"), S("polling-rate")});
