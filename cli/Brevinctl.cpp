@@ -257,7 +257,7 @@ std::string HelpText() {
         "brevinctl COMMAND --help); any other option is a usage error.\n"
         "\n"
         "Options:\n"
-        "  --json               show, get, info, diff, and set or import with --dry-run:\n"
+        "      --json           show, get, info, diff, and set or import with --dry-run:\n"
         "                       machine-readable output\n"
         "  -n, --dry-run        set and import: check and show the changes, write nothing\n"
         "      --strict         set, import and diff: a value that would be changed\n"

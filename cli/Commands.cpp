@@ -488,13 +488,13 @@ const CommandSpec kCommands[] = {
      "  brevinctl set --dry-run button.middle=key:Ctrl+KeyQ\n"
      "  brevinctl set --strict cpi.stage1.x=1600 cpi.stage1.y=800\n",
      DeclareSet},
-    {"export", "[FILE]", "save the settings to FILE (default: - for standard output)",
+    {"export", "[FILE]", "save the settings to FILE (none or -: standard output)",
      "FILE is replaced whole, through a symbolic link, keeping its mode; a directory,\n"
      "device or pipe is refused. Exit 8 when it cannot be written.\n",
      "  brevinctl export backup.json\n"
      "  brevinctl export - | gzip > backup.json.gz\n",
      DeclareExport},
-    {"import", "FILE", "load a settings file into the mouse (- for standard input)", "",
+    {"import", "FILE", "load a settings file into the mouse (-: standard input)", "",
      "  brevinctl import backup.json\n"
      "  brevinctl import --dry-run --json backup.json\n"
      "  zcat backup.json.gz | brevinctl import -\n",
