@@ -259,7 +259,7 @@ std::string HelpText() {
         "Options:\n"
         "      --json           show, get, info, diff, and set or import with --dry-run:\n"
         "                       machine-readable output\n"
-        "  -n, --dry-run        set and import: check and show the changes, write nothing\n"
+        "  -n, --dry-run        set and import: show the changes, write nothing\n"
         "      --strict         set, import and diff: a value that would be changed\n"
         "                       (a CPI rounded to 50) is an error, not a note\n"
         "      --exit-code      diff: exit 1 when the file would change the mouse\n"

@@ -422,8 +422,10 @@ Runner DeclareReset(CLI::App& app) {
             if (answer != "y" && answer != "Y" && answer != "yes")
                 return Fail(io, kNotConfirmed, "reset: not confirmed; nothing was changed");
         }
+        // The mouse opened above; now its lock, for the reset and the check.
         std::optional<MouseHold> hold;
-        if (const int rc = OpenAndHoldMouse(io, o->wait, hold)) return rc;
+        hold.emplace(io, o->wait);
+        if (!hold->Held()) return int(kTransfer);
         // The window may have opened while the question waited.
         if (WindowOpen()) return WindowIsOpen(io, "reset the mouse");
         ResetToFactoryDefaults();
