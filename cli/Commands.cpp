@@ -436,7 +436,9 @@ Runner DeclareReset(CLI::App& app) {
                                        "mouse did not answer or stayed busy): it may not be "
                                        "reset");
         ParseConfigBlock(rawConfigBlock, after);
-        MouseConfig factory{};
+        // The factory settings as the tool knows them; bytes 15..34 are the
+        // mouse's own and stay whatever it holds.
+        MouseConfig factory = after;
         SetDefaultConfig(factory);
         if (!SameBlock(after, factory))
             return Fail(io, kTransfer, "the reset did not take: the mouse still holds settings "
