@@ -6,6 +6,11 @@ _brevinctl_settings() {
         sed -n '/^Settings/,/^$/{/^  [a-z]/{s/^  \([^ ]*\).*/\1/;p}}'
 }
 
+_brevinctl_commands() {
+    brevinctl --help 2>/dev/null |
+        sed -n '/^Commands:/,/^$/{/^  [a-z]/{s/^  \([^ ]*\).*/\1/;p}}'
+}
+
 # The values of setting $1: its list in --help ("on, off", "1000, 2000"), the
 # buttons' actions, or nothing for a range.
 _brevinctl_values() {
@@ -67,10 +72,10 @@ _brevinctl() {
     fi
     case $command in
         '')
-            mapfile -t COMPREPLY < <(compgen -W 'info show get set export import diff reset help' -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "$(_brevinctl_commands)" -- "$cur")
             ;;
         help)
-            mapfile -t COMPREPLY < <(compgen -W 'info show get set export import diff reset help' -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W "$(_brevinctl_commands)" -- "$cur")
             ;;
         get)
             mapfile -t COMPREPLY < <(compgen -W "$(_brevinctl_settings)" -- "$cur")

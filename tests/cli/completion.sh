@@ -48,5 +48,7 @@ expect '' brevinctl reset --dry
 expect $'--exit-code' brevinctl diff --ex
 expect $'--wait' brevinctl show --w
 expect $'reset' brevinctl help res
+expect $'diff' brevinctl di
+expect $'show\nset' brevinctl s
 
 exit $((failures > 0))
