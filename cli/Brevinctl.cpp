@@ -376,12 +376,11 @@ int Run(const std::vector<std::string>& args, Io& io) {
     try {
         app.parse(reversed);
     } catch (const CLI::ParseError& e) {
-        std::string where;
         for (const Declared& d : declared)
-            if (d.app->parsed()) where = d.app->get_name() + ": ";
-        return Fail(io, kUsage, where + e.what() + " (brevinctl help " +
-                                    (where.empty() ? std::string() : where.substr(0, where.size() - 2)) +
-                                    ")");
+            if (d.app->parsed())
+                return Fail(io, kUsage, d.app->get_name() + ": " + e.what() + " (brevinctl help " +
+                                            d.app->get_name() + ")");
+        return Fail(io, kUsage, std::string(e.what()) + " (brevinctl --help)");
     }
     const auto finish = [&io](int rc) {
         errno = 0;
