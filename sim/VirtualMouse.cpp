@@ -138,7 +138,9 @@ std::string VirtualMouse::PathOf(Collection c) const {
     // notice collections share the config node.
     const bool shared = scenario_.sharedVendorPath && c == Collection::Notice;
     const int slot = static_cast<int>(shared ? Collection::Config : c);
-    return nodeFolder_ + "hidraw" + std::to_string(index_ * kNodesPerMouse + slot);
+    const std::string dir =
+        scenario_.nodeDirectory.empty() ? nodeFolder_ : scenario_.nodeDirectory + "/";
+    return dir + "hidraw" + std::to_string(index_ * kNodesPerMouse + slot);
 }
 
 std::string VirtualMouse::SysfsPathOf(Collection c) const {

@@ -38,6 +38,10 @@ struct Scenario {
     std::vector<Collection> order{Collection::StandardMouse, Collection::Config,
                                   Collection::Notice};
     bool sharedVendorPath = false;  // config and notice collections on one hidraw node
+    // The folder of the mouse's hidraw nodes: when empty, the runtime folder
+    // the mouse was made under (never /dev). A test that needs the nodes as
+    // files (locks on them) names a folder of its own.
+    std::string nodeDirectory;
     std::vector<Collection> unopenable{Collection::StandardMouse};
     // errno of a failed open of an unopenable collection. hidapi-hidraw's
     // hid_open_path leaves the errno of its open(2) of the node, and open(2)
@@ -105,8 +109,8 @@ public:
     // Adds to the scripts while running.
     void Script(const std::function<void(Scenario&)>& edit);
 
-    // The node hidapi names for `c`: hidrawN in the runtime directory the
-    // mouse was created under.
+    // The node hidapi names for `c`: hidrawN in the scenario's node
+    // directory, or else in the runtime directory the mouse was created under.
     std::string PathOf(Collection c) const;
     // The sysfs path of the hidraw node of `c`, as udev names it:
     // .../BBBB:VVVV:PPPP.NNNN/hidraw/hidrawN, hex digits upper-case.

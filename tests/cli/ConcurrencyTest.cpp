@@ -145,8 +145,8 @@ TEST_F(Concurrency, ASetStartedWhileAnotherIsInsideWaitsForIt) {
         ::close(secondErr[1]);
         // Until the second says it waits, or ends: ending first means it ran
         // its whole transaction while the first held the mouse.
-        const std::string said = ReadUntil(secondErr[0], "waiting for another program");
-        const bool waited = said.find("waiting for another program") != std::string::npos;
+        const std::string said = ReadUntil(secondErr[0], "brevinctl: waiting for ");
+        const bool waited = said.find("brevinctl: waiting for ") != std::string::npos;
         char byte = 1;
         ASSERT_EQ(::write(go[1], &byte, 1), 1);
         ::close(go[1]);
