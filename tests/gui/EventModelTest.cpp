@@ -161,7 +161,7 @@ private slots:
     void cleanup() {
         other_.reset();
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        dlg.reset();
+        Close();
     }
 
     // Focused control x the code action that disables or hides it. No value

@@ -81,7 +81,7 @@ private slots:
         mouse = nullptr;
         QVERIFY(dir_.isValid());
     }
-    void cleanup() { dlg.reset(); }
+    void cleanup() { Close(); }
 
     void buttonsSitOnApplysRowLeftOfEveryControl() {
         Start(true);
