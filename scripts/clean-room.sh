@@ -210,4 +210,4 @@ demo_window "$newcomer" "/home/$newcomer/brevin"
 [ ! -s "$root/tmp/sudo-calls" ] || fail "run.sh as $newcomer asked sudo: $(cat "$root/tmp/sudo-calls")"
 kill "$display" 2>/dev/null || true
 
-echo "clean room passed: from nothing to the demo's window: packages $packages s, build $build s, window $window s ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
+echo "clean room passed: from nothing to the demo's window: packages $packages s, build $build s, window $window s; the whole check $SECONDS s before its teardown ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
