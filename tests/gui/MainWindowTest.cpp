@@ -103,7 +103,7 @@ private slots:
         mouse = nullptr;
     }
     void cleanup() {
-        dlg.reset();
+        Close();
         QCOMPARE(mainDialog, nullptr);
     }
 

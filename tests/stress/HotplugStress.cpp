@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "ProcessCounts.h"
+#include "gui/Bounded.h"
 #include "TestWorld.h"
 #include "app/CUpdaterDlg.h"
 #include "pages/advanced/CSupportDlg.h"
@@ -79,7 +80,7 @@ private slots:
         combo->setCurrentIndex(0);
         mouse.SendNotice(6, 2);
         QTRY_COMPARE(combo->currentText(), QStringLiteral("4000Hz"));
-        dlg.reset();
+        Within("the listener's stop as the window closed", 15, [&] { dlg.reset(); });
         QCOMPARE(test::UnnamedThreadCount(), threads - 1);  // the listener is gone with the window
     }
 
@@ -105,14 +106,12 @@ private slots:
                 return !sim::CallsOf(sim::Op::Read).empty() &&
                        (!waitForHandOver || mouse.ReadersInside() == 1);
             };
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!ready() && std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            QVERIFY2(ready(), waitForHandOver ? "the listener never handed the notice over (bound 10 s)"
-                                              : "the listener never read the notice (bound 10 s)");
+            QVERIFY2(WaitFor(ready, 10), waitForHandOver
+                                             ? "the listener's read of the notice, then its next read"
+                                             : "the listener's read of the notice");
             handedOver += waitForHandOver;
             if (cycle % 3 == 0) dlg->close();
-            dlg.reset();
+            Within("the listener's stop as the window closed", 15, [&] { dlg.reset(); });
             Deliver();
             caught += workingConfig.pollingRate == 0;
         }
