@@ -24,6 +24,7 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
+        <extracomment>Tip over the window while the system refuses this user the mouse; %1 is the device file (/dev/hidraw…). The lines below it say how to grant access.</extracomment>
         <translation>마우스에 접근할 수 없습니다.
 연결되어 있지만 이 사용자는 %1을(를) 열 수 없습니다.</translation>
     </message>
@@ -31,6 +32,7 @@ It is plugged in, but this user may not open %1.</source>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s path; udev is the system&apos;s device manager, keep the word</extracomment>
         <translation>접근을 허용하는 udev 규칙이 설치되어 있습니다
 (%1):
 마우스를 뽑았다가 다시 꽂으세요.</translation>
@@ -39,6 +41,7 @@ unplug the mouse and plug it in again.</source>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
+        <extracomment>%1 is the rule file&apos;s path; keep the command line as it is</extracomment>
         <translation>접근을 허용하는 udev 규칙을 설치한 다음
 마우스를 뽑았다가 다시 꽂으세요:
     sudo cp %1 /etc/udev/rules.d/</translation>
@@ -47,12 +50,14 @@ the mouse and plug it in again:
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s name; keep the folder /etc/udev/rules.d/ as it is</extracomment>
         <translation>도구와 함께 제공된 udev 규칙 %1을(를)
 /etc/udev/rules.d/에 복사한 다음 마우스를
 뽑았다가 다시 꽂으세요.</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
+        <extracomment>Last line of the tip: who gets the mouse once the rule is in place (the user at the seat, not every user of the computer)</extracomment>
         <translation>이 규칙은 이 컴퓨터에 로그인한 사용자에게 접근을 허용합니다.</translation>
     </message>
     <message>
@@ -63,22 +68,36 @@ and plug it in again.</source>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
+        <extracomment>Shown in the window where the firmware version would be; %1 is the device file (/dev/hidraw…)</extracomment>
         <translation>마우스에 접근할 수 없음: 이 사용자는 %1을(를) 열 수 없습니다.
 허용 방법을 보려면 창 위에 포인터를 올려 두세요.</translation>
     </message>
     <message>
         <source>Reading the mouse</source>
+        <extracomment>What waits while another program has the mouse (as the window starts or the mouse comes back); it fills %2 of &quot;The mouse is in use by %1. %2 goes on…&quot;</extracomment>
         <translation>마우스 읽기</translation>
     </message>
     <message>
         <source>another program</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when the program that holds the mouse cannot be named</extracomment>
         <translation>다른 프로그램</translation>
     </message>
     <message>
         <source>The mouse is in use by %1.
 %2 goes on once it has finished; Cancel gives it up.</source>
+        <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>마우스를 %1에서 사용 중입니다.
 끝나면 %2을(를) 계속합니다. 취소하면 그만둡니다.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when only the process number (%1 here) is known</extracomment>
+        <translation>프로세스 %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot;: %1 is the program&apos;s name as the system gives it, %2 its process number</extracomment>
+        <translation>%1(프로세스 %2)</translation>
     </message>
 </context>
 <context>
@@ -90,10 +109,12 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Unplug</source>
+        <extracomment>Button of the demo: pull the simulated mouse&apos;s cable (a verb)</extracomment>
         <translation>뽑기</translation>
     </message>
     <message>
         <source>Plug</source>
+        <extracomment>Button of the demo: plug the simulated mouse in again (a verb)</extracomment>
         <translation>꽂기</translation>
     </message>
     <message>
@@ -113,6 +134,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Next replies:</source>
+        <extracomment>Row of the demo: how the simulated mouse answers the next requests</extracomment>
         <translation>다음 응답:</translation>
     </message>
     <message>
@@ -127,6 +149,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Next reply status:</source>
+        <extracomment>Row of the demo: the status byte the simulated mouse gives with its next reply</extracomment>
         <translation>다음 응답 상태:</translation>
     </message>
     <message>
@@ -141,6 +164,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>time-out (retried)</source>
+        <extracomment>A USB transfer failure: no answer in time; the tool retries</extracomment>
         <translation>시간 초과(재시도)</translation>
     </message>
     <message>
@@ -155,10 +179,12 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Fail next read</source>
+        <extracomment>Button of the demo: the next read from the mouse fails</extracomment>
         <translation>다음 읽기 실패시키기</translation>
     </message>
     <message>
         <source>Failures:</source>
+        <extracomment>Row of the demo: transfer failures to cause</extracomment>
         <translation>오류:</translation>
     </message>
     <message>
@@ -173,6 +199,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Polling rate:</source>
+        <extracomment>Row of the demo: the mouse announces a polling rate; the same term as the Advanced page&apos;s &quot;Polling Rate&quot;</extracomment>
         <translation>폴링 레이트:</translation>
     </message>
     <message>
@@ -182,6 +209,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Stored block</source>
+        <extracomment>Accessible name of the view of the bytes the simulated mouse stores</extracomment>
         <translation>저장된 블록</translation>
     </message>
 </context>
@@ -194,10 +222,12 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Advanced Settings</source>
+        <extracomment>Tab of the page with the polling rate, the click filters and the SPDT modes</extracomment>
         <translation>고급 설정</translation>
     </message>
     <message>
         <source>Button Mapping</source>
+        <extracomment>Tab of the page that gives each mouse button its action</extracomment>
         <translation>버튼 매핑</translation>
     </message>
     <message>
@@ -721,6 +751,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>The Pause key (Pause/Break), not the media key PLAY/PAUSE</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
@@ -959,26 +990,32 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Save…</source>
+        <extracomment>Button beside APPLY: saves the settings shown to a file (not to the mouse)</extracomment>
         <translation>저장…</translation>
     </message>
     <message>
         <source>Load…</source>
+        <extracomment>Button beside APPLY: loads settings from a file into the window; APPLY writes them</extracomment>
         <translation>불러오기…</translation>
     </message>
     <message>
         <source>Save the settings shown to a file</source>
+        <extracomment>Tip of the Save… button</extracomment>
         <translation>표시된 설정을 파일에 저장합니다</translation>
     </message>
     <message>
         <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <extracomment>Tip of the Load… button</extracomment>
         <translation>파일에서 설정을 불러옵니다. 적용을 누르면 마우스에 씁니다</translation>
     </message>
     <message>
         <source>Save Settings</source>
+        <extracomment>Title of the file dialog that chooses where to save the settings</extracomment>
         <translation>설정 저장</translation>
     </message>
     <message>
         <source>Load Settings</source>
+        <extracomment>Title of the file dialog that chooses a settings file to load</extracomment>
         <translation>설정 불러오기</translation>
     </message>
     <message>
@@ -992,6 +1029,21 @@ Hold the pointer over the window for how to grant it.</source>
         <source>%1 was not loaded; nothing changed.%2</source>
         <extracomment>%1 is the file&apos;s name; %2 is the list of problems, each on a line of its own</extracomment>
         <translation>%1을(를) 불러오지 않았습니다. 아무것도 바뀌지 않았습니다.%2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <extracomment>Why a settings file was not loaded; %1 is the system&apos;s reason</extracomment>
+        <translation>열 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>is a directory, not a settings file</source>
+        <extracomment>Why a dropped or chosen path was not loaded: it is a folder</extracomment>
+        <translation>폴더입니다. 설정 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe, a terminal or a device): not a settings file</source>
+        <extracomment>Why a path was not loaded: it names a pipe, a terminal or a device, which the tool refuses before reading</extracomment>
+        <translation>일반 파일이 아닙니다(파이프, 터미널 또는 장치). 설정 파일이 아닙니다</translation>
     </message>
 </context>
 </TS>

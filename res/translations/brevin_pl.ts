@@ -24,6 +24,7 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
+        <extracomment>Tip over the window while the system refuses this user the mouse; %1 is the device file (/dev/hidraw…). The lines below it say how to grant access.</extracomment>
         <translation>Brak dostępu do myszy.
 Jest podłączona, ale ten użytkownik nie może otworzyć %1.</translation>
     </message>
@@ -31,6 +32,7 @@ Jest podłączona, ale ten użytkownik nie może otworzyć %1.</translation>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s path; udev is the system&apos;s device manager, keep the word</extracomment>
         <translation>Reguła udev, która daje dostęp, jest zainstalowana
 (%1):
 odłącz mysz i podłącz ją ponownie.</translation>
@@ -39,6 +41,7 @@ odłącz mysz i podłącz ją ponownie.</translation>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
+        <extracomment>%1 is the rule file&apos;s path; keep the command line as it is</extracomment>
         <translation>Zainstaluj regułę udev, która daje dostęp, a potem odłącz
 mysz i podłącz ją ponownie:
     sudo cp %1 /etc/udev/rules.d/</translation>
@@ -47,12 +50,14 @@ mysz i podłącz ją ponownie:
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s name; keep the folder /etc/udev/rules.d/ as it is</extracomment>
         <translation>Skopiuj dołączoną do narzędzia regułę udev %1
 do /etc/udev/rules.d/, a potem odłącz mysz
 i podłącz ją ponownie.</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
+        <extracomment>Last line of the tip: who gets the mouse once the rule is in place (the user at the seat, not every user of the computer)</extracomment>
         <translation>Reguła daje dostęp użytkownikowi zalogowanemu przy tym komputerze.</translation>
     </message>
     <message>
@@ -63,22 +68,36 @@ i podłącz ją ponownie.</translation>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
+        <extracomment>Shown in the window where the firmware version would be; %1 is the device file (/dev/hidraw…)</extracomment>
         <translation>Brak dostępu do myszy: ten użytkownik nie może otworzyć %1.
 Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translation>
     </message>
     <message>
         <source>Reading the mouse</source>
+        <extracomment>What waits while another program has the mouse (as the window starts or the mouse comes back); it fills %2 of &quot;The mouse is in use by %1. %2 goes on…&quot;</extracomment>
         <translation>Odczyt myszy</translation>
     </message>
     <message>
         <source>another program</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when the program that holds the mouse cannot be named</extracomment>
         <translation>inny program</translation>
     </message>
     <message>
         <source>The mouse is in use by %1.
 %2 goes on once it has finished; Cancel gives it up.</source>
+        <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>Mysz jest używana przez: %1.
 %2 będzie kontynuowane, gdy skończy; Anuluj rezygnuje.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when only the process number (%1 here) is known</extracomment>
+        <translation>proces %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot;: %1 is the program&apos;s name as the system gives it, %2 its process number</extracomment>
+        <translation>%1 (proces %2)</translation>
     </message>
 </context>
 <context>
@@ -90,10 +109,12 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Unplug</source>
+        <extracomment>Button of the demo: pull the simulated mouse&apos;s cable (a verb)</extracomment>
         <translation>Odłącz</translation>
     </message>
     <message>
         <source>Plug</source>
+        <extracomment>Button of the demo: plug the simulated mouse in again (a verb)</extracomment>
         <translation>Podłącz</translation>
     </message>
     <message>
@@ -113,6 +134,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Next replies:</source>
+        <extracomment>Row of the demo: how the simulated mouse answers the next requests</extracomment>
         <translation>Następne odpowiedzi:</translation>
     </message>
     <message>
@@ -127,6 +149,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Next reply status:</source>
+        <extracomment>Row of the demo: the status byte the simulated mouse gives with its next reply</extracomment>
         <translation>Status następnej odpowiedzi:</translation>
     </message>
     <message>
@@ -141,6 +164,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>time-out (retried)</source>
+        <extracomment>A USB transfer failure: no answer in time; the tool retries</extracomment>
         <translation>przekroczenie czasu (ponawiane)</translation>
     </message>
     <message>
@@ -155,10 +179,12 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Fail next read</source>
+        <extracomment>Button of the demo: the next read from the mouse fails</extracomment>
         <translation>Przerwij następny odczyt</translation>
     </message>
     <message>
         <source>Failures:</source>
+        <extracomment>Row of the demo: transfer failures to cause</extracomment>
         <translation>Błędy:</translation>
     </message>
     <message>
@@ -173,6 +199,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Polling rate:</source>
+        <extracomment>Row of the demo: the mouse announces a polling rate; the same term as the Advanced page&apos;s &quot;Polling Rate&quot;</extracomment>
         <translation>Polling rate:</translation>
     </message>
     <message>
@@ -182,6 +209,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Stored block</source>
+        <extracomment>Accessible name of the view of the bytes the simulated mouse stores</extracomment>
         <translation>Zapisany blok</translation>
     </message>
 </context>
@@ -194,10 +222,12 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Advanced Settings</source>
+        <extracomment>Tab of the page with the polling rate, the click filters and the SPDT modes</extracomment>
         <translation>Ustawienia zaawansowane</translation>
     </message>
     <message>
         <source>Button Mapping</source>
+        <extracomment>Tab of the page that gives each mouse button its action</extracomment>
         <translation>Przypisanie przycisków</translation>
     </message>
     <message>
@@ -721,6 +751,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>The Pause key (Pause/Break), not the media key PLAY/PAUSE</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
@@ -959,26 +990,32 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
     </message>
     <message>
         <source>Save…</source>
+        <extracomment>Button beside APPLY: saves the settings shown to a file (not to the mouse)</extracomment>
         <translation>Zapisz…</translation>
     </message>
     <message>
         <source>Load…</source>
+        <extracomment>Button beside APPLY: loads settings from a file into the window; APPLY writes them</extracomment>
         <translation>Wczytaj…</translation>
     </message>
     <message>
         <source>Save the settings shown to a file</source>
+        <extracomment>Tip of the Save… button</extracomment>
         <translation>Zapisz pokazane ustawienia do pliku</translation>
     </message>
     <message>
         <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <extracomment>Tip of the Load… button</extracomment>
         <translation>Wczytaj ustawienia z pliku; ZASTOSUJ zapisuje je w myszy</translation>
     </message>
     <message>
         <source>Save Settings</source>
+        <extracomment>Title of the file dialog that chooses where to save the settings</extracomment>
         <translation>Zapisz ustawienia</translation>
     </message>
     <message>
         <source>Load Settings</source>
+        <extracomment>Title of the file dialog that chooses a settings file to load</extracomment>
         <translation>Wczytaj ustawienia</translation>
     </message>
     <message>
@@ -992,6 +1029,21 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
         <source>%1 was not loaded; nothing changed.%2</source>
         <extracomment>%1 is the file&apos;s name; %2 is the list of problems, each on a line of its own</extracomment>
         <translation>Nie wczytano %1; nic się nie zmieniło.%2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <extracomment>Why a settings file was not loaded; %1 is the system&apos;s reason</extracomment>
+        <translation>nie można otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>is a directory, not a settings file</source>
+        <extracomment>Why a dropped or chosen path was not loaded: it is a folder</extracomment>
+        <translation>to folder, a nie plik ustawień</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe, a terminal or a device): not a settings file</source>
+        <extracomment>Why a path was not loaded: it names a pipe, a terminal or a device, which the tool refuses before reading</extracomment>
+        <translation>to nie zwykły plik (potok, terminal lub urządzenie): to nie plik ustawień</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,9 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
 
     // The window hears of these through its device monitor, as of a real cable.
     auto* usbRow = new QHBoxLayout;
+    //: Button of the demo: pull the simulated mouse's cable (a verb)
     unplug_ = Button(QCoreApplication::translate("DemoControl", "Unplug"), this);
+    //: Button of the demo: plug the simulated mouse in again (a verb)
     plug_ = Button(QCoreApplication::translate("DemoControl", "Plug"), this);
     // The button pressed turns disabled; the keyboard focus goes to the other one.
     connect(unplug_, &QPushButton::clicked, this, [this] {
@@ -67,6 +69,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     });
     busyRow->addWidget(busyReplies_);
     busyRow->addWidget(busy);
+    //: Row of the demo: how the simulated mouse answers the next requests
     form->addRow(QCoreApplication::translate("DemoControl", "Next replies:"), busyRow);
 
     auto* statusRow = new QHBoxLayout;
@@ -83,6 +86,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     });
     statusRow->addWidget(replyStatus_);
     statusRow->addWidget(queueStatus);
+    //: Row of the demo: the status byte the simulated mouse gives with its next reply
     form->addRow(QCoreApplication::translate("DemoControl", "Next reply status:"), statusRow);
 
     auto* failRow = new QHBoxLayout;
@@ -91,11 +95,13 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     failure_->setAccessibleName(QCoreApplication::translate("DemoControl", "Failure"));
     //: A USB transfer failure the tool retries
     failure_->addItem(QCoreApplication::translate("DemoControl", "stall (retried)"), EPIPE);
+    //: A USB transfer failure: no answer in time; the tool retries
     failure_->addItem(QCoreApplication::translate("DemoControl", "time-out (retried)"), ETIMEDOUT);
     //: A USB transfer failure: the device is gone; the tool does not retry
     failure_->addItem(QCoreApplication::translate("DemoControl", "gone (not retried)"), ENODEV);
     //: Button of the demo: the next transfer to the mouse fails
     auto* failSend = Button(QCoreApplication::translate("DemoControl", "Fail next send"), this);
+    //: Button of the demo: the next read from the mouse fails
     auto* failGet = Button(QCoreApplication::translate("DemoControl", "Fail next read"), this);
     connect(failSend, &QPushButton::clicked, this, [this] {
         mouse_.Script([e = failure_->currentData().toInt()](sim::Scenario& s) {
@@ -110,6 +116,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     failRow->addWidget(failure_);
     failRow->addWidget(failSend);
     failRow->addWidget(failGet);
+    //: Row of the demo: transfer failures to cause
     form->addRow(QCoreApplication::translate("DemoControl", "Failures:"), failRow);
 
     auto* noticeRow = new QHBoxLayout;
@@ -129,6 +136,8 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     });
     noticeRow->addWidget(pollingRate_);
     noticeRow->addWidget(notice);
+    //: Row of the demo: the mouse announces a polling rate; the same term as the
+    //: Advanced page's "Polling Rate"
     form->addRow(QCoreApplication::translate("DemoControl", "Polling rate:"), noticeRow);
 
     const QString blockCaption =
@@ -139,6 +148,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     block_->setReadOnly(true);
     block_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     block_->setMinimumSize(440, 150);
+    //: Accessible name of the view of the bytes the simulated mouse stores
     block_->setAccessibleName(QCoreApplication::translate("DemoControl", "Stored block"));
     layout->addWidget(block_);
 
