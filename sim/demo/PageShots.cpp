@@ -1,9 +1,10 @@
 // Pictures of states the demo's tab screenshots do not reach: the Basic page
 // with two stage rows and with separate axes, the Advanced page with both SPDT
 // combos in "Zelo Speed Mode" (and that combo and the pages' frame corners
-// close up), and the Fixed CPI dialog. Run with QT_SCALE_FACTOR set for other scales. The
-// window runs against the virtual mouse; each state is reached by key presses
-// and clicks, as a person would. Usage: brevin-page-shots [output folder]
+// close up), the Button Mapping page with a key combination on a row, and the
+// Fixed CPI dialog. Run with QT_SCALE_FACTOR set for other scales. The window
+// runs against the virtual mouse; each state is reached by key presses and
+// clicks, as a person would. Usage: brevin-page-shots [output folder]
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +62,16 @@ int main(int argc, char** argv) {
     InstallDesktopTranslations();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     if (!QDir().mkpath(dir.path())) return 1;
-    sim::World::AddMouse();
+    // The mouse holds a key combination on its Back Button (keyboard key,
+    // Ctrl and Shift, usage 0x04 "A"), so that the Button Mapping page shows
+    // how the language spells one.
+    sim::VirtualMouse& mouse = sim::World::AddMouse();
+    ConfigBlock block = mouse.Block();
+    constexpr std::size_t kBackEntry = 55 + 7 * 4;
+    block[kBackEntry] = 0x02;
+    block[kBackEntry + 1] = 0x03;
+    block[kBackEntry + 2] = 0x04;
+    mouse.SetBlock(block);
 
     CUpdaterDlg window;
     window.show();
