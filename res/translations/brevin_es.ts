@@ -87,7 +87,7 @@ Deje el puntero sobre la ventana para ver cómo darlo.</translation>
 %2 goes on once it has finished; Cancel gives it up.</source>
         <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>El ratón está en uso por %1.
-%2 continuará cuando haya terminado; Cancelar lo abandona.</translation>
+«%2» continuará cuando haya terminado; Cancelar lo abandona.</translation>
     </message>
     <message>
         <source>process %1</source>

@@ -87,7 +87,7 @@ Laissez le pointeur sur la fenêtre pour savoir comment le donner.</translation>
 %2 goes on once it has finished; Cancel gives it up.</source>
         <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>La souris est utilisée par %1.
-%2 reprendra dès qu’il aura terminé&#xa0;; Annuler y renonce.</translation>
+«&#xa0;%2&#xa0;» reprendra dès qu’il aura terminé&#xa0;; Annuler y renonce.</translation>
     </message>
     <message>
         <source>process %1</source>

@@ -87,7 +87,7 @@ Hold the pointer over the window for how to grant it.</source>
 %2 goes on once it has finished; Cancel gives it up.</source>
         <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>마우스를 %1에서 사용 중입니다.
-끝나면 %2을(를) 계속합니다. 취소하면 그만둡니다.</translation>
+끝나면 &apos;%2&apos;을(를) 계속합니다. 취소하면 그만둡니다.</translation>
     </message>
     <message>
         <source>process %1</source>

@@ -87,7 +87,7 @@ Przytrzymaj wskaźnik nad oknem, aby dowiedzieć się, jak go nadać.</translati
 %2 goes on once it has finished; Cancel gives it up.</source>
         <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>Mysz jest używana przez: %1.
-%2 będzie kontynuowane, gdy skończy; Anuluj rezygnuje.</translation>
+„%2” będzie kontynuowane, gdy skończy; Anuluj rezygnuje.</translation>
     </message>
     <message>
         <source>process %1</source>

@@ -87,7 +87,7 @@ Deixe o ponteiro sobre a janela para ver como liberá-lo.</translation>
 %2 goes on once it has finished; Cancel gives it up.</source>
         <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>O mouse está em uso por %1.
-%2 continuará quando ele terminar; Cancelar desiste.</translation>
+“%2” continuará quando ele terminar; Cancelar desiste.</translation>
     </message>
     <message>
         <source>process %1</source>
