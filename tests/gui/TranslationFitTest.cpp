@@ -303,7 +303,7 @@ class TranslationFitTest : public QObject, WindowFixture {
 private slots:
     void init() { ResetTestWorld(); }
     void cleanup() {
-        dlg.reset();
+        Close();
         InstallTranslations({});
     }
 
@@ -350,7 +350,7 @@ private slots:
             dlg->show();
             QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
             for (const auto& [page, where] : Pages()) englishCaptions_.insert(MeasureCaptions(page, where));
-            dlg.reset();
+            Close();
             ResetTestWorld();
         }
         const QString chosen = InstallTranslations({language});
@@ -396,7 +396,7 @@ private slots:
                     failures << QStringLiteral("message box button: %1").arg(misfit);
         }
         // The no-access reason, with a mouse this user may not open.
-        dlg.reset();
+        Close();
         ResetTestWorld();
         sim::Scenario denied;
         denied.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
@@ -454,7 +454,7 @@ private slots:
             }
         }
         // The no-access reason and advice, with a mouse this user may not open.
-        dlg.reset();
+        Close();
         ResetTestWorld();
         sim::Scenario denied;
         denied.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
