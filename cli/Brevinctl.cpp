@@ -1,4 +1,5 @@
 #include "cli/Brevinctl.h"
+#include "cli/RateCommand.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,6 +33,7 @@ struct Command {
     bool dryRun = false;
     bool yes = false;
     bool help = false;
+    std::optional<std::string> seconds;  // rate --seconds N
 };
 
 int Fail(Io& io, int code, const std::string& line) {
@@ -333,7 +335,8 @@ int Reset(Io& io, const Command& c) {
 std::optional<Command> ParseArgs(Io& io, const std::vector<std::string>& args, int& rc) {
     Command c;
     bool operandsOnly = false;
-    for (const std::string& a : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (!operandsOnly && a == "--") {
             operandsOnly = true;
         } else if (!operandsOnly && a.size() > 1 && a[0] == '-') {
@@ -342,6 +345,14 @@ std::optional<Command> ParseArgs(Io& io, const std::vector<std::string>& args, i
             else if (a == "--yes" || a == "-y") c.yes = true;
             else if (a == "--help" || a == "-h") c.help = true;
             else if (a == "--version") c.name = c.name.empty() ? "--version" : c.name;
+            else if (a.starts_with("--seconds=")) c.seconds = a.substr(10);
+            else if (a == "--seconds") {
+                if (i + 1 == args.size()) {
+                    rc = Fail(io, kUsage, "--seconds: give a number of seconds");
+                    return std::nullopt;
+                }
+                c.seconds = args[++i];
+            }
             else {
                 rc = Fail(io, kUsage, "unknown option " + a + " (brevinctl --help)");
                 return std::nullopt;
@@ -353,6 +364,23 @@ std::optional<Command> ParseArgs(Io& io, const std::vector<std::string>& args, i
         }
     }
     return c;
+}
+
+int RateCmd(Io& io, const Command& c) {
+    if (!c.operands.empty()) return Fail(io, kUsage, "rate: takes no argument (brevinctl --help)");
+    RateOptions options;
+    options.json = c.json;
+    if (c.seconds) {
+        const std::string& text = *c.seconds;
+        const bool digits = !text.empty() && text.size() <= 3 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        const unsigned n = digits ? unsigned(std::stoul(text)) : 0;
+        if (n < 1 || n > 600)
+            return Fail(io, kUsage, "--seconds: give a whole number from 1 to 600, not " + text);
+        options.seconds = n;
+    }
+    if (const int rc = OpenMouse(io)) return rc;
+    return Rate(options, io);
 }
 
 }  // namespace
@@ -371,10 +399,13 @@ std::string HelpText() {
         "  import FILE          load a settings file into the mouse (- for standard input)\n"
         "  diff FILE            what importing FILE would change\n"
         "  reset                return the mouse to its factory settings (asks first)\n"
+        "  rate [--seconds N]   while you move the mouse: the USB link, the polling rate\n"
+        "                       set and the reports a second the computer receives\n"
         "  help                 this text\n"
         "\n"
         "Options:\n"
-        "  --json               machine-readable output (show, get, info)\n"
+        "  --json               machine-readable output (show, get, info, rate)\n"
+        "      --seconds N      rate: count for N seconds, 1 to 600 (default 5)\n"
         "  -n, --dry-run        set and import: check and show the changes, write nothing\n"
         "  -y, --yes            reset: do not ask (needed when not on a terminal)\n"
         "  -h, --help           show this help and exit\n"
@@ -405,7 +436,11 @@ std::string HelpText() {
         "file may hold some settings only; the others stay as they are. show --json and\n"
         "export print this format, and its keys and values stay stable within version 1.\n"
         "get --json prints each value as a JSON value, one per line; info --json prints\n"
-        "an object with \"mouse\", \"path\", \"firmware\", \"access\" and \"window-open\".\n"
+        "an object with \"mouse\", \"path\", \"firmware\", \"access\" and \"window-open\";\n"
+        "rate --json an object with \"link\", \"rate-set-hz\", \"received-hz\" (the last\n"
+        "second of movement), \"average-hz\" (all of it), \"reports\", \"moving-seconds\"\n"
+        "and \"verdict\" (as-set, capped, lost). rate reads a copy of the motion reports\n"
+        "and changes nothing; pauses in movement are not counted as lost reports.\n"
         "Values are checked whole before anything is written; on any error nothing\n"
         "changes. While the configuration window runs, brevinctl only reads.\n"
         "\n"
@@ -417,7 +452,8 @@ std::string HelpText() {
         "  4  no access: the mouse is there but this user may not open it\n"
         "  5  a read or write failed, or the mouse stayed busy\n"
         "  6  a bad settings file or value; nothing was changed\n"
-        "  7  the configuration window is open; brevinctl does not write meanwhile\n";
+        "  7  the configuration window is open; brevinctl does not write meanwhile\n"
+        "  8  rate: too few motion reports came; move the mouse while it counts\n";
     return text;
 }
 
@@ -446,6 +482,7 @@ int Run(const std::vector<std::string>& args, Io& io) {
     if (c.name == "import") return Import(io, c, false);
     if (c.name == "diff") return Import(io, c, true);
     if (c.name == "reset") return Reset(io, c);
+    if (c.name == "rate") return RateCmd(io, c);
     return Fail(io, kUsage, "unknown command " + c.name + " (brevinctl --help)");
 }
 

@@ -18,6 +18,7 @@ enum Exit : int {
     kTransfer = 5,      // a read or write failed, or the mouse stayed busy
     kBadInput = 6,      // a bad settings file or value; nothing was changed
     kWindowOpen = 7,    // the window runs: brevinctl only reads meanwhile
+    kNoMotion = 8,      // rate: too few motion reports came to judge the rate
 };
 
 struct Io {

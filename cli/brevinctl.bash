@@ -18,12 +18,12 @@ _brevinctl() {
         esac
     done
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--json --dry-run --yes --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W '--json --dry-run --yes --seconds --help --version' -- "$cur"))
         return
     fi
     case $command in
         '')
-            COMPREPLY=($(compgen -W 'info show get set export import diff reset help' -- "$cur"))
+            COMPREPLY=($(compgen -W 'info show get set export import diff reset rate help' -- "$cur"))
             ;;
         get)
             COMPREPLY=($(compgen -W "$(_brevinctl_settings)" -- "$cur"))

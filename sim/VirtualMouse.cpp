@@ -325,8 +325,8 @@ void VirtualMouse::AdvanceMotionLocked(std::int64_t nowNs) {
     for (; nextMotionNs_ <= nowNs; nextMotionNs_ += period) {
         ++motionIndex_;
         if (scenario_.loseEvery != 0 && motionIndex_ % scenario_.loseEvery == 0) continue;
-        ++motionSent_;
         if (motionReaders_ == 0) continue;
+        ++motionSent_;
         // A small circle: buttons, x, y, as the standard mouse report has them.
         static constexpr std::int8_t kCircle[8][2] = {{3, 0}, {2, 2}, {0, 3}, {-2, 2},
                                                       {-3, 0}, {-2, -2}, {0, -3}, {2, -2}};

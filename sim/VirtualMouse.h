@@ -101,7 +101,7 @@ public:
     void StopMoving();     // the reports up to now, then the mouse rests
     void AdvanceMotion();  // the reports up to now, while it moves
     bool Moving() const;
-    std::uint64_t MotionSent() const;   // motion reports delivered since the mouse was made
+    std::uint64_t MotionSent() const;   // motion reports that reached a reader, all told
     std::size_t MotionQueued() const;   // delivered, not yet read
     // Waits until a reader has taken every report delivered, at most `boundMs`
     // of real time; returns false when they were not all taken.
