@@ -132,6 +132,7 @@ CRateCheckDlg::CRateCheckDlg(QWidget* parent, unsigned rateSetHz)
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     status_ = WrappingLabel(this);
+    status_->setObjectName(QStringLiteral("rateStatus"));
     //: What the user does while the check counts the mouse's reports
     status_->setText(Tr("Move the mouse in circles."));
     QFont strong = status_->font();
@@ -143,20 +144,24 @@ CRateCheckDlg::CRateCheckDlg(QWidget* parent, unsigned rateSetHz)
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     layout->addLayout(form);
     received_ = WrappingLabel(this);
+    received_->setObjectName(QStringLiteral("rateReceived"));
     received_->setText(QStringLiteral("–"));
     //: Caption of the reports a second the computer received over the last second of movement
     form->addRow(Tr("Rate received:"), received_);
     auto* set = WrappingLabel(this);
+    set->setObjectName(QStringLiteral("rateSet"));
     set->setText(rateSetHz != 0 ? Hz(rateSetHz) : QStringLiteral("–"));
     //: Caption of the polling rate the mouse holds
     form->addRow(Tr("Rate set:"), set);
     auto* linkLine = WrappingLabel(this);
+    linkLine->setObjectName(QStringLiteral("rateLink"));
     //: Caption of the USB link of the mouse: its speed and how often the computer polls it
     form->addRow(Tr("Link:"), linkLine);
 
     plot_ = new CRatePlot(this);
     layout->addWidget(plot_, 1);
     verdict_ = WrappingLabel(this);
+    verdict_->setObjectName(QStringLiteral("rateVerdict"));
     verdict_->setFont(strong);
     layout->addWidget(verdict_);
 

@@ -57,7 +57,13 @@ CSupportDlg::CSupportDlg(QWidget* parent, PageHost& host)
         "RateCheck", "Check how many reports a second the computer receives from the mouse");
     rateCheck_->setToolTip(what);
     rateCheck_->setAccessibleDescription(what);
-    setTabOrder(pollingRate_, rateCheck_);  // right after the list it checks
+    // Right after the list it checks in the keyboard order: the window chains a
+    // page's controls in the order of its children, which stackUnder sets
+    // (the button overlaps nothing, so nothing is drawn differently).
+    const QObjectList& children = this->children();
+    const auto list = std::find(children.begin(), children.end(), pollingRate_);
+    if (list != children.end() && std::next(list) != children.end())
+        if (auto* next = qobject_cast<QWidget*>(*std::next(list))) rateCheck_->stackUnder(next);
     connect(rateCheck_, &QPushButton::clicked, this, &CSupportDlg::OnRateCheck);
     OnInitDialog();
 }
