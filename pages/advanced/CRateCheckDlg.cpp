@@ -14,22 +14,20 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("RateCheck", text); }
-
 // Integers only: the figures never take the desktop's number format.
 QString Hz(double hz) {
     //: A rate in reports a second; %1 is a whole number
-    return Tr("%1 Hz").arg(QString::number(std::lround(hz)));
+    return CRateCheckDlg::tr("%1 Hz").arg(QString::number(std::lround(hz)));
 }
 
 QString SpeedName(const std::string& speedMbps) {
     const std::string name = UsbSpeedName(speedMbps);
     //: USB's slowest bus speed (1.5 Mbit/s), as USB names it
-    if (name == "low speed") return Tr("low speed");
+    if (name == "low speed") return CRateCheckDlg::tr("low speed");
     //: USB's 12 Mbit/s bus speed, as USB names it
-    if (name == "full speed") return Tr("full speed");
+    if (name == "full speed") return CRateCheckDlg::tr("full speed");
     //: USB's 480 Mbit/s bus speed, as USB names it
-    if (name == "high speed") return Tr("high speed");
+    if (name == "high speed") return CRateCheckDlg::tr("high speed");
     return QString::fromStdString(name);  // "SuperSpeed" is a name
 }
 
@@ -40,11 +38,18 @@ QLabel* WrappingLabel(QWidget* parent) {
     return label;
 }
 
+// A caption of the form: it takes the height its text asks for in any script.
+QLabel* Caption(const QString& text, QWidget* parent) {
+    QLabel* label = WrappingLabel(parent);
+    label->setText(text);
+    return label;
+}
+
 }  // namespace
 
 CRatePlot::CRatePlot(QWidget* parent) : QWidget(parent) {
     //: Accessible name of the plot in the polling-rate check
-    setAccessibleName(Tr("Plot of the rate received and of the report intervals"));
+    setAccessibleName(CRateCheckDlg::tr("Plot of the rate received and of the report intervals"));
     setMinimumSize(320, 180);
 }
 
@@ -68,9 +73,9 @@ void CRatePlot::paintEvent(QPaintEvent*) {
                        height() - half - metrics.height() - gap);
     p.setPen(palette().text().color());
     //: Caption of the upper plot: reports a second, over the last ten seconds
-    p.drawText(QPoint(gap, metrics.ascent()), Tr("Rate over the last 10 seconds"));
+    p.drawText(QPoint(gap, metrics.ascent()), CRateCheckDlg::tr("Rate over the last 10 seconds"));
     //: Caption of the lower plot: the time between one report and the next
-    p.drawText(QPoint(gap, half + metrics.ascent()), Tr("Report intervals"));
+    p.drawText(QPoint(gap, half + metrics.ascent()), CRateCheckDlg::tr("Report intervals"));
     p.setPen(palette().mid().color());
     p.drawRect(top.adjusted(0, 0, -1, -1));
     p.drawRect(bottom.adjusted(0, 0, -1, -1));
@@ -114,7 +119,7 @@ void CRatePlot::paintEvent(QPaintEvent*) {
     p.setPen(palette().text().color());
     //: An interval between two reports in microseconds; %1 is a whole number
     p.drawText(QPointF(bottom.left() + 3, yBottom(period) - 2),
-               Tr("%1 µs").arg(QString::number(std::lround(period))));
+               CRateCheckDlg::tr("%1 µs").arg(QString::number(std::lround(period))));
     p.setPen(QPen(palette().highlight().color(), 2));
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         const double x = bottom.left() + (double(i) + 0.5) * bottom.width() /
@@ -128,13 +133,13 @@ CRateCheckDlg::CRateCheckDlg(QWidget* parent, unsigned rateSetHz)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     //: Title of the dialog that counts the reports a second the computer receives
-    setWindowTitle(Tr("Polling Rate Check"));
+    setWindowTitle(CRateCheckDlg::tr("Polling Rate Check"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     status_ = WrappingLabel(this);
     status_->setObjectName(QStringLiteral("rateStatus"));
     //: What the user does while the check counts the mouse's reports
-    status_->setText(Tr("Move the mouse in circles."));
+    status_->setText(CRateCheckDlg::tr("Move the mouse in circles."));
     QFont strong = status_->font();
     strong.setBold(true);
     status_->setFont(strong);
@@ -145,18 +150,17 @@ CRateCheckDlg::CRateCheckDlg(QWidget* parent, unsigned rateSetHz)
     layout->addLayout(form);
     received_ = WrappingLabel(this);
     received_->setObjectName(QStringLiteral("rateReceived"));
-    received_->setText(QStringLiteral("–"));
     //: Caption of the reports a second the computer received over the last second of movement
-    form->addRow(Tr("Rate received:"), received_);
+    form->addRow(Caption(CRateCheckDlg::tr("Rate received:"), this), received_);
     auto* set = WrappingLabel(this);
     set->setObjectName(QStringLiteral("rateSet"));
-    set->setText(rateSetHz != 0 ? Hz(rateSetHz) : QStringLiteral("–"));
+    if (rateSetHz != 0) set->setText(Hz(rateSetHz));
     //: Caption of the polling rate the mouse holds
-    form->addRow(Tr("Rate set:"), set);
+    form->addRow(Caption(CRateCheckDlg::tr("Rate set:"), this), set);
     auto* linkLine = WrappingLabel(this);
     linkLine->setObjectName(QStringLiteral("rateLink"));
     //: Caption of the USB link of the mouse: its speed and how often the computer polls it
-    form->addRow(Tr("Link:"), linkLine);
+    form->addRow(Caption(CRateCheckDlg::tr("Link:"), this), linkLine);
 
     plot_ = new CRatePlot(this);
     layout->addWidget(plot_, 1);
@@ -182,7 +186,7 @@ CRateCheckDlg::CRateCheckDlg(QWidget* parent, unsigned rateSetHz)
     connect(refresh_, &QTimer::timeout, this, &CRateCheckDlg::Refresh);
     if (node.empty() || reader_.Start(node, rateSetHz) != RateReader::Started::Yes) {
         //: The check cannot start: the mouse's motion reports cannot be opened
-        StopReading(Tr("The mouse's motion reports cannot be read: is it plugged in, and does "
+        StopReading(CRateCheckDlg::tr("The mouse's motion reports cannot be read: is it plugged in, and does "
                        "the udev rule give this user access?"));
     } else {
         refresh_->start(kRefreshMs);
@@ -211,22 +215,22 @@ void CRateCheckDlg::Refresh() {
     plot_->Show(s);
     if (reader_.Gone())
         //: The mouse was unplugged while the check counted its reports
-        StopReading(Tr("The mouse was unplugged: the check stopped."));
+        StopReading(CRateCheckDlg::tr("The mouse was unplugged: the check stopped."));
 }
 
 QString CRateCheckDlg::LinkLine(const UsbLink& link) {
     if (!link.known)
         //: The mouse's link is not a USB link the system describes (no speed to show)
-        return Tr("not known");
+        return CRateCheckDlg::tr("not known");
     const QString speed = QString::fromStdString(link.speedMbps);
     const QString max = QString::number(LinkMaxRateHz(link));
     if (link.intervalUs == 0)
         //: The USB link: %1 its speed's name, %2 its speed in Mbit/s, %3 the most reports a
         //: second it carries
-        return Tr("USB %1 (%2 Mbit/s): carries up to %3 Hz").arg(SpeedName(link.speedMbps), speed, max);
+        return CRateCheckDlg::tr("USB %1 (%2 Mbit/s): carries up to %3 Hz").arg(SpeedName(link.speedMbps), speed, max);
     //: The USB link: %1 its speed's name, %2 its speed in Mbit/s, %3 how often the computer
     //: polls the mouse in microseconds, %4 the most reports a second it carries
-    return Tr("USB %1 (%2 Mbit/s), polled every %3 µs: carries up to %4 Hz")
+    return CRateCheckDlg::tr("USB %1 (%2 Mbit/s), polled every %3 µs: carries up to %4 Hz")
         .arg(SpeedName(link.speedMbps), speed, QString::number(link.intervalUs), max);
 }
 
@@ -235,13 +239,13 @@ QString CRateCheckDlg::LinkAdviceLine(LinkAdvice advice, const UsbLink& link) {
     switch (advice) {
         case LinkAdvice::SlowPort:
             //: Advice when the port, hub or cable is slower than USB high speed; %1 its most Hz
-            return Tr("This USB port or hub carries at most %1 Hz: plug the mouse into a port on "
+            return CRateCheckDlg::tr("This USB port or hub carries at most %1 Hz: plug the mouse into a port on "
                       "the computer itself.").arg(max);
         case LinkAdvice::LongInterval:
             //: Advice when the computer polls the mouse less often than the rate set needs;
             //: %1 the interval in microseconds, %2 the most reports a second; keep
             //: "usbhid.mousepoll" as it is (a setting of Linux)
-            return Tr("The computer polls the mouse only every %1 µs, at most %2 Hz: remove "
+            return CRateCheckDlg::tr("The computer polls the mouse only every %1 µs, at most %2 Hz: remove "
                       "usbhid.mousepoll from the kernel's command line.")
                 .arg(QString::number(link.intervalUs), max);
         case LinkAdvice::Unknown:
@@ -254,17 +258,17 @@ QString CRateCheckDlg::VerdictLine(const MotionCounter::Summary& s) {
     switch (s.verdict) {
         case RateVerdict::NoMotion:
             //: Verdict before enough reports came: nothing to judge yet
-            return Tr("No verdict yet: keep moving the mouse.");
+            return CRateCheckDlg::tr("No verdict yet: keep moving the mouse.");
         case RateVerdict::AsSet:
             //: Verdict: the computer receives as many reports a second as the mouse is set to send
-            return Tr("The computer receives the rate set.");
+            return CRateCheckDlg::tr("The computer receives the rate set.");
         case RateVerdict::Capped:
             //: Verdict: reports arrive regularly at %1 Hz, fewer than the %2 Hz set
-            return Tr("Reports arrive at %1 Hz, not at the %2 Hz set.")
+            return CRateCheckDlg::tr("Reports arrive at %1 Hz, not at the %2 Hz set.")
                 .arg(QString::number(s.cappedAtHz), QString::number(s.rateSetHz));
         case RateVerdict::Lost:
             //: Verdict: a share of the reports never arrives; %1 is a whole number of percent
-            return Tr("%1 % of the reports are lost.")
+            return CRateCheckDlg::tr("%1 % of the reports are lost.")
                 .arg(QString::number(std::lround(s.lostPercent)));
     }
     return {};

@@ -6,6 +6,7 @@
 // dialog closes.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QWidget>
 #include <memory>
@@ -18,6 +19,8 @@ class QTimer;
 
 // The rate over the last seconds, and the latest report intervals.
 class CRatePlot : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(RateCheck)
+
 public:
     explicit CRatePlot(QWidget* parent);
     // Shows `summary`; a repaint follows.
@@ -32,6 +35,8 @@ private:
 };
 
 class CRateCheckDlg : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(RateCheck)
+
 public:
     // Opens the check against the mouse's motion collection, counting against
     // `rateSetHz`. UI thread only (the reader's handle opens and closes here).

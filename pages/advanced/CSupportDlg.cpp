@@ -43,14 +43,16 @@ CSupportDlg::CSupportDlg(QWidget* parent, PageHost& host)
     motionSync_ = Control<QCheckBox>(this, kMotionSyncCheck);
     slamclickFilter_ = Control<QCheckBox>(this, kSlamclickFilterCheck);
     glassMode_ = Control<QCheckBox>(this, kGlassModeCheck);
-    // Free room below the polling-rate list, as wide as the list: the
-    // template's rows leave it empty from the top row down to the filters.
+    // Free room below the polling-rate list, ending where the list ends: the
+    // template's rows leave it empty from the top row down to the filters. It
+    // starts a little right of the list, so that a "Polling Rate" caption that
+    // takes two lines stays nearer its list than this button.
     //: Button beside the polling rate: opens the check of the rate the computer receives
     rateCheck_ = new QPushButton(QCoreApplication::translate("RateCheck", "Check…"), this);
     rateCheck_->setObjectName(QStringLiteral("rateCheck"));
     rateCheck_->setAutoDefault(false);
     const platform::Rect r =
-        platform::MapDialogRect({148, 38, 71, 14}, platform::BaseUnitsFor(font()));
+        platform::MapDialogRect({152, 38, 67, 14}, platform::BaseUnitsFor(font()));
     rateCheck_->setGeometry(r.x, r.y, r.width, r.height);
     //: Tool tip and screen-reader description of the "Check…" button
     const QString what = QCoreApplication::translate(

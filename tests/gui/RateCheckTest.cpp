@@ -132,7 +132,8 @@ private slots:
         QPushButton* button = CheckButton();
         auto* list = Control<QComboBox>(&dlg->AdvancedPage(), res::advanced::kPollingRateCombo);
         QCOMPARE(button->text(), QStringLiteral("Check…"));
-        QCOMPARE(button->x(), list->x());
+        QVERIFY(button->x() > list->x());
+        QCOMPARE(button->geometry().right(), list->geometry().right());
         QVERIFY(button->y() >= list->geometry().bottom());
         QVERIFY(!button->accessibleDescription().isEmpty());
         // No control of the page is where it sits.
