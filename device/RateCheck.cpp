@@ -93,17 +93,42 @@ unsigned RateOfCode(std::uint8_t code) {
 
 void MotionCounter::Add(std::int64_t stampNs) {
     ++reports_;
+    const auto moved = [this](std::int64_t interval) {
+        ++movingIntervals_;
+        movingNs_ += interval;
+        intervalsUs_.push_back(double(interval) / 1000.0);
+        if (intervalsUs_.size() > kIntervalsKept) intervalsUs_.pop_front();
+    };
+    bool longGap = false;
     if (!stamps_.empty()) {
-        const std::int64_t interval = stampNs - stamps_.back();
-        if (interval <= kPauseNs) {
-            ++movingIntervals_;
-            movingNs_ += interval;
-            intervalsUs_.push_back(double(interval) / 1000.0);
-            if (intervalsUs_.size() > kIntervalsKept) intervalsUs_.pop_front();
+        const std::int64_t interval = stampNs - stamps_.back().ns;
+        longGap = interval > kPauseNs;
+        if (!longGap) moved(interval);
+        // Reports that drain a queue come back to back, far faster than any rate set.
+        const std::int64_t fast =
+            std::max<std::int64_t>(rateSetHz_ != 0 ? kSecondNs / rateSetHz_ / 2 : 0, 20'000);
+        if (followersOfGap_ >= 0 && !longGap) {
+            followersFast_ = followersFast_ && interval < fast;
+            if (++followersOfGap_ == kBacklogReports) {
+                Stamp& gapEnd = stamps_[stamps_.size() - std::size_t(kBacklogReports)];
+                if (followersFast_) {
+                    gapEnd.longGapMoved = true;
+                    const auto before = stamps_.end() - kBacklogReports - 1;
+                    moved(gapEnd.ns - before->ns);
+                }
+                followersOfGap_ = -1;
+            }
         }
     }
-    stamps_.push_back(stampNs);
-    while (stamps_.front() < stampNs - kHistoryNs) stamps_.pop_front();
+    if (longGap) {
+        followersOfGap_ = 0;
+        followersFast_ = true;
+    }
+    stamps_.push_back({stampNs});
+    // Kept: those a backlog decision still looks back on.
+    while (stamps_.size() > std::size_t(kBacklogReports) + 2 &&
+           stamps_.front().ns < stampNs - kHistoryNs)
+        stamps_.pop_front();
 }
 
 RateVerdict JudgeRate(unsigned rateSetHz, double movingHz, std::uint64_t movingIntervals,
@@ -130,14 +155,14 @@ MotionCounter::Summary MotionCounter::Summarize(std::int64_t nowNs) const {
     s.reports = reports_;
     s.movingNs = movingNs_;
     s.movingHz = movingNs_ > 0 ? double(movingIntervals_) * kSecondNs / double(movingNs_) : 0;
-    s.movingNow = !stamps_.empty() && nowNs - stamps_.back() <= kRestingNs;
+    s.movingNow = !stamps_.empty() && nowNs - stamps_.back().ns <= kRestingNs;
     // The last second of movement: intervals back from the latest report,
     // pauses left out.
     std::int64_t span = 0;
     std::uint64_t count = 0;
     for (std::size_t i = stamps_.size(); i > 1 && span < kSecondNs; --i) {
-        const std::int64_t interval = stamps_[i - 1] - stamps_[i - 2];
-        if (interval > kPauseNs) continue;
+        const std::int64_t interval = stamps_[i - 1].ns - stamps_[i - 2].ns;
+        if (interval > kPauseNs && !stamps_[i - 1].longGapMoved) continue;
         span += interval;
         ++count;
     }
@@ -145,9 +170,9 @@ MotionCounter::Summary MotionCounter::Summarize(std::int64_t nowNs) const {
     // The rate plot: reports per bin, the last bin ending now.
     constexpr std::size_t kBins = std::size_t(kHistoryNs / kBinNs);
     s.historyHz.assign(kBins, 0.0);
-    for (const std::int64_t t : stamps_) {
+    for (const Stamp& t : stamps_) {
         // A stamp a little past a coarser `now` belongs to the last bin.
-        const std::int64_t age = std::max<std::int64_t>(nowNs - t, 0);
+        const std::int64_t age = std::max<std::int64_t>(nowNs - t.ns, 0);
         if (age >= kHistoryNs) continue;
         s.historyHz[kBins - 1 - std::size_t(age / kBinNs)] += double(kSecondNs) / kBinNs;
     }

@@ -74,7 +74,9 @@ enum class RateVerdict {
 
 // Counts motion reports by their time stamps. Pure: time is given, never read.
 // Gaps longer than kPauseNs are the user resting the mouse, not lost reports:
-// they count neither as moving time nor against the rate.
+// they count neither as moving time nor against the rate. A gap after which
+// reports come faster than the rate set allows is the reader falling behind
+// (the reports waited in the kernel's queue): that gap was movement.
 class MotionCounter {
 public:
     static constexpr std::int64_t kPauseNs = 20'000'000;    // 20 ms: 20 reports at 1000 Hz
@@ -83,6 +85,8 @@ public:
     static constexpr std::size_t kIntervalsKept = 4000;         // the interval plot's points
     // Reports in moving time before a verdict: a quarter second at 1000 Hz.
     static constexpr std::uint64_t kReportsForVerdict = 250;
+    // Reports after a long gap that tell a queue drained from a user's pause.
+    static constexpr int kBacklogReports = 3;
 
     explicit MotionCounter(unsigned rateSetHz = 0) : rateSetHz_(rateSetHz) {}
 
@@ -108,8 +112,14 @@ public:
     Summary Summarize(std::int64_t nowNs) const;
 
 private:
+    struct Stamp {
+        std::int64_t ns;
+        bool longGapMoved = false;  // the long gap before it was a backlog, not a pause
+    };
     unsigned rateSetHz_;
-    std::deque<std::int64_t> stamps_;  // the last kHistoryNs of them
+    std::deque<Stamp> stamps_;         // the last kHistoryNs of them
+    int followersOfGap_ = -1;          // reports since an undecided long gap; -1: none
+    bool followersFast_ = false;       // each of them came faster than the rate set allows
     std::deque<double> intervalsUs_;   // the last kIntervalsKept moving intervals
     std::uint64_t reports_ = 0;
     std::uint64_t movingIntervals_ = 0;

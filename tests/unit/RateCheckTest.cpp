@@ -44,6 +44,32 @@ TEST_F(RateCheckTest, FigureAndVerdictFitHowTheReportsTravel) {
     }
 }
 
+// Stamps taken as reads return: a reader that falls 40 ms behind reads the
+// queued reports back to back. That gap was movement, not a pause; a pause
+// is a gap after which reports come at the rate again.
+TEST_F(RateCheckTest, AReaderThatFellBehindIsNoPauseARestIs) {
+    for (const bool stall : {true, false}) {
+        SCOPED_TRACE(stall ? "stall" : "rest");
+        MotionCounter counter(8000);
+        std::int64_t t = 0;
+        const auto steady = [&](int n) {
+            for (int i = 0; i < n; ++i) counter.Add(t += 125'000);
+        };
+        steady(8000);
+        if (stall) {
+            t += 40'000'000 - 320 * 2'000;  // 320 reports waited; read 2 us apart
+            for (int i = 0; i < 320; ++i) counter.Add(t += 2'000);
+        } else {
+            t += 40'000'000;  // the hand rests
+        }
+        steady(8000);
+        const MotionCounter::Summary s = counter.Summarize(t);
+        EXPECT_NEAR(s.movingHz, 8000, 80);
+        EXPECT_NEAR(s.lastSecondHz, 8000, 80);
+        EXPECT_EQ(s.verdict, RateVerdict::AsSet);
+    }
+}
+
 TEST_F(RateCheckTest, TooFewReportsGiveNoVerdict) {
     MotionCounter counter(8000);
     for (int i = 0; i < 200; ++i) counter.Add(i * 125'000);  // 25 ms of movement
