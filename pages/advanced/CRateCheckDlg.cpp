@@ -91,7 +91,9 @@ void CRatePlot::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(top.left(), yTop(summary_.rateSetHz)),
                    QPointF(top.right(), yTop(summary_.rateSetHz)));
         p.setPen(palette().text().color());
-        p.drawText(QPointF(top.left() + 3, yTop(summary_.rateSetHz) - 2), Hz(summary_.rateSetHz));
+        // Below its line: above it the text would meet the frame.
+        p.drawText(QPointF(top.left() + 3, yTop(summary_.rateSetHz) + metrics.ascent() + 1),
+                   Hz(summary_.rateSetHz));
     }
     if (rates.size() > 1) {
         QPainterPath curve;
