@@ -104,7 +104,8 @@ int Rate(const RateOptions& options, Io& io) {
     reader.Stop();
     // An unplug in the last moments may end the wait before the reader saw
     // it; the motion collection is then no longer listed.
-    if (reader.Gone() || FindMotionNode() != node) return Fail(io, kNoMouse, "the mouse was unplugged during the check");
+    if (reader.Gone() || FindMotionNode() != node)
+        return Fail(io, kNoMouse, "the mouse was unplugged during the check");
     const MotionCounter::Summary summary = reader.Summarize(RateClockNowNs());
     if (summary.verdict == RateVerdict::NoMotion)
         return Fail(io, kNoMotion, "too few motion reports: move the mouse while the check runs");

@@ -34,12 +34,14 @@ UsbLink ReadUsbLink(const std::string& devnode) {
     const std::string name = slash == std::string::npos ? devnode : devnode.substr(slash + 1);
     udev* context = udev_new();
     if (context == nullptr) return link;
-    if (udev_device* node = udev_device_new_from_subsystem_sysname(context, "hidraw", name.c_str())) {
+    udev_device* node = udev_device_new_from_subsystem_sysname(context, "hidraw", name.c_str());
+    if (node != nullptr) {
         // Parents belong to the node and go with it.
         udev_device* usb = udev_device_get_parent_with_subsystem_devtype(node, "usb", "usb_device");
         udev_device* interface =
             udev_device_get_parent_with_subsystem_devtype(node, "usb", "usb_interface");
-        if (const char* speed = usb != nullptr ? udev_device_get_sysattr_value(usb, "speed") : nullptr) {
+        const char* speed = usb != nullptr ? udev_device_get_sysattr_value(usb, "speed") : nullptr;
+        if (speed != nullptr) {
             link.known = true;
             link.speedMbps = speed;
         }

@@ -188,8 +188,8 @@ CRateCheckDlg::CRateCheckDlg(QWidget* parent, unsigned rateSetHz)
     connect(refresh_, &QTimer::timeout, this, &CRateCheckDlg::Refresh);
     if (node.empty() || reader_.Start(node, rateSetHz) != RateReader::Started::Yes) {
         //: The check cannot start: the mouse's motion reports cannot be opened
-        StopReading(CRateCheckDlg::tr("The mouse's motion reports cannot be read: is it plugged in, and does "
-                       "the udev rule give this user access?"));
+        StopReading(CRateCheckDlg::tr("The mouse's motion reports cannot be read: is it plugged "
+                                      "in, and does the udev rule give this user access?"));
     } else {
         refresh_->start(kRefreshMs);
     }
@@ -229,7 +229,8 @@ QString CRateCheckDlg::LinkLine(const UsbLink& link) {
     if (link.intervalUs == 0)
         //: The USB link: %1 its speed's name, %2 its speed in Mbit/s, %3 the most reports a
         //: second it carries
-        return CRateCheckDlg::tr("USB %1 (%2 Mbit/s): carries up to %3 Hz").arg(SpeedName(link.speedMbps), speed, max);
+        return CRateCheckDlg::tr("USB %1 (%2 Mbit/s): carries up to %3 Hz")
+            .arg(SpeedName(link.speedMbps), speed, max);
     //: The USB link: %1 its speed's name, %2 its speed in Mbit/s, %3 how often the computer
     //: polls the mouse in microseconds, %4 the most reports a second it carries
     return CRateCheckDlg::tr("USB %1 (%2 Mbit/s), polled every %3 µs: carries up to %4 Hz")
@@ -241,14 +242,15 @@ QString CRateCheckDlg::LinkAdviceLine(LinkAdvice advice, const UsbLink& link) {
     switch (advice) {
         case LinkAdvice::SlowPort:
             //: Advice when the port, hub or cable is slower than USB high speed; %1 its most Hz
-            return CRateCheckDlg::tr("This USB port or hub carries at most %1 Hz: plug the mouse into a port on "
-                      "the computer itself.").arg(max);
+            return CRateCheckDlg::tr("This USB port or hub carries at most %1 Hz: plug the mouse "
+                                     "into a port on the computer itself.").arg(max);
         case LinkAdvice::LongInterval:
             //: Advice when the computer polls the mouse less often than the rate set needs;
             //: %1 the interval in microseconds, %2 the most reports a second; keep
             //: "usbhid.mousepoll" as it is (a setting of Linux)
-            return CRateCheckDlg::tr("The computer polls the mouse only every %1 µs, at most %2 Hz: remove "
-                      "usbhid.mousepoll from the kernel's command line.")
+            return CRateCheckDlg::tr("The computer polls the mouse only every %1 µs, at most %2 "
+                                     "Hz: remove usbhid.mousepoll from the kernel's command "
+                                     "line.")
                 .arg(QString::number(link.intervalUs), max);
         case LinkAdvice::Unknown:
         case LinkAdvice::Carries: break;
