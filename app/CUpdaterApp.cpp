@@ -83,6 +83,8 @@ void CloseNestedWindows() {
 bool CUpdaterApp::InitInstance() {
     if (instanceLock_.Acquire(instanceLockName_) == SingleInstanceLock::State::HeldElsewhere)
         return false;
+    // brevinctl, whoever runs it, writes nothing while the window has the mouse.
+    markWindowPresence = true;
     // Stands in for the registry key; the tool stores nothing under it.
     QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationKey));
     hid_init();

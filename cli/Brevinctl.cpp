@@ -1,53 +1,33 @@
+// The grammar of brevinctl: one parser per command (CLI11), every option a
+// command does not declare a usage error, the help texts, and what commands
+// share (messages, standard output, the mouse and its lock).
 #include "cli/Brevinctl.h"
-#include "cli/RateCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <istream>
-#include <map>
-#include <optional>
+#include <cstring>
 #include <ostream>
 #include <unistd.h>
 
-#include "config/MouseConfig.h"
-#include "device/DeviceCommands.h"
+#include "cli/Command.h"
 #include "device/DeviceLink.h"
-#include "device/MouseLock.h"
-#include "platform/SingleInstance.h"
 #include "settings/Json.h"
 #include "settings/SettingsFile.h"
 
 namespace brevinctl {
 namespace {
 
-using settings_file::Shown;
-
 constexpr const char* kVersionText = "brevinctl 1.11";
-
-struct Command {
-    std::string name;
-    std::vector<std::string> operands;
-    bool json = false;
-    bool dryRun = false;
-    bool yes = false;
-    bool help = false;
-    std::optional<std::string> seconds;  // rate --seconds N
-};
-
-int Fail(Io& io, int code, const std::string& line) {
-    io.err << "brevinctl: " << line << "\n";
-    return code;
-}
 
 std::string Hex4(unsigned v) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%04x", v & 0xFFFFu);
     return buffer;
 }
-
-std::string MouseId() { return Hex4(kVendorId) + ":" + Hex4(kProductId); }
 
 // The udev rule that grants access, beside the program (a package's place)
 // or where this build installs it: the advice the window gives.
@@ -88,327 +68,205 @@ std::vector<std::string> AccessAdvice(const std::string& node) {
     return lines;
 }
 
-int OpenMouse(Io& io) {
-    if (FindDevice(kProductId)) return kOk;
-    if (!accessDeniedPath.empty()) {
-        const std::vector<std::string> advice = AccessAdvice(accessDeniedPath);
-        for (const std::string& line : advice) io.err << "brevinctl: " << line << "\n";
-        return kNoAccess;
+// The long (else the short) names of a parser's options, for suggestions.
+std::vector<std::string> OptionNames(const CLI::App& app) {
+    std::vector<std::string> names;
+    for (const CLI::Option* opt : app.get_options()) {
+        for (const std::string& l : opt->get_lnames()) names.push_back("--" + l);
+        for (const std::string& s : opt->get_snames()) names.push_back("-" + s);
     }
-    return Fail(io, kNoMouse, "no mouse found (USB " + MouseId() + ")");
+    return names;
 }
 
-// True while the window runs in this session: it holds its single-instance
-// lock. Probed without keeping it, so a window that starts now still starts.
-bool WindowOpen() {
-    SingleInstanceLock probe;
-    return probe.Acquire(kToolInstanceName) == SingleInstanceLock::State::HeldElsewhere;
+std::vector<std::string> CommandNames() {
+    std::vector<std::string> names;
+    for (const CommandSpec& spec : Commands()) names.emplace_back(spec.name);
+    return names;
 }
 
-int ReadMouse(Io& io, MouseConfig& config) {
-    if (ReadConfig() != kResultOk)
-        return Fail(io, kTransfer, "reading the settings failed (the mouse did not answer or "
-                                   "stayed busy)");
-    ParseConfigBlock(rawConfigBlock, config);
-    return kOk;
+std::string Suggestion(const std::string& word, const std::vector<std::string>& candidates) {
+    const std::string close = settings_file::Closest(word, candidates);
+    return close.empty() ? std::string() : "; did you mean " + close + "?";
 }
 
-int WriteMouse(Io& io, const MouseConfig& config) {
-    workingConfig = config;
-    // As APPLY: three attempts, each giving the mouse a little longer.
-    for (unsigned attempt = 0; attempt < 3; ++attempt)
-        if (WriteConfig(static_cast<std::uint16_t>(300 + 50 * attempt)) == kResultOk) return kOk;
-    return Fail(io, kTransfer, "writing the settings failed (the mouse did not confirm them)");
+// The parser of one command with its help flag, as Run and the help text build it.
+struct Declared {
+    CLI::App* app = nullptr;
+    Runner run;
+    bool help = false;
+};
+
+void Declare(CLI::App& parent, const CommandSpec& spec, Declared& d) {
+    d.app = parent.add_subcommand(std::string(spec.name), std::string(spec.summary));
+    d.app->set_help_flag();  // our own, below: the help text is ours
+    d.app->add_flag("-h,--help", d.help, "show this command's help and exit");
+    d.run = spec.declare(*d.app);
+    // Left over by the parser is reported by Run, with a suggestion.
+    d.app->allow_extras();
 }
 
-std::vector<std::string> Differences(const MouseConfig& before, const MouseConfig& after) {
-    std::map<std::string_view, std::string> old;
-    for (const Shown& s : settings_file::ShownSettings(before))
-        old[s.name] = settings_file::ToText(s.value);
-    std::vector<std::string> lines;
-    for (const Shown& s : settings_file::ShownSettings(after)) {
-        const std::string now = settings_file::ToText(s.value);
-        const auto it = old.find(s.name);
-        if (it == old.end())
-            lines.push_back(std::string(s.name) + ": (not shown) -> " + now);
-        else if (it->second != now)
-            lines.push_back(std::string(s.name) + ": " + it->second + " -> " + now);
-    }
-    return lines;
-}
-
-bool SameBlock(const MouseConfig& a, const MouseConfig& b) {
-    ConfigBlock x{}, y{};
-    SerializeConfigBlock(a, x);
-    SerializeConfigBlock(b, y);
-    return x == y;
-}
-
-int ReportProblems(Io& io, const std::string& where,
-                   const std::vector<settings_file::Problem>& problems) {
-    // Enough to find the faults; a file of nothing but faults would flood the terminal.
-    constexpr std::size_t kShown = 20;
-    for (std::size_t i = 0; i < problems.size() && i < kShown; ++i)
-        io.err << "brevinctl: " << where << (where.empty() ? "" : ":") << problems[i].Format()
-               << "\n";
-    if (problems.size() > kShown)
-        io.err << "brevinctl: " << where << (where.empty() ? "" : ": ")
-               << problems.size() - kShown << " more problems\n";
-    return kBadInput;
-}
-
-// Reads, changes and (unless a dry run) writes, all under one hold of the
-// mouse's lock: no other program writes between the read and the write.
-int Change(Io& io, const Command& c, const std::vector<settings_file::Change>& changes,
-           const std::string& where) {
-    if (!c.dryRun && WindowOpen())
-        return Fail(io, kWindowOpen, "the window is open: close it to change settings from here "
-                                     "(it would show settings the mouse no longer holds)");
-    if (const int rc = OpenMouse(io)) return rc;
-    if (MouseLockHeldElsewhere(devicePath))
-        io.err << "brevinctl: waiting for another program to finish with the mouse\n";
-    const MouseLockGuard mouse;
-    MouseConfig before{};
-    if (const int rc = ReadMouse(io, before)) return rc;
-    const settings_file::Applied applied = settings_file::Apply(before, changes);
-    if (!applied.errors.empty()) return ReportProblems(io, where, applied.errors);
-    for (const settings_file::Problem& note : applied.notes)
-        io.err << "brevinctl: " << where << (where.empty() ? "" : ":") << note.Format() << "\n";
-    if (c.dryRun) {
-        for (const std::string& line : Differences(before, applied.config)) io.out << line << "\n";
-        return kOk;
-    }
-    if (SameBlock(before, applied.config)) return kOk;  // nothing to write
-    return WriteMouse(io, applied.config);
-}
-
-// The settings file text from standard input or a file.
-settings_file::Parsed ReadInput(Io& io, const std::string& name) {
-    if (name != "-") return settings_file::ReadSettingsFile(name, kVendorId, kProductId);
-    std::string bytes;
-    char buffer[65536];
-    while (bytes.size() <= settings_file::kMaxFileBytes && io.in.read(buffer, sizeof buffer))
-        bytes.append(buffer, sizeof buffer);
-    if (bytes.size() <= settings_file::kMaxFileBytes) bytes.append(buffer, std::size_t(io.in.gcount()));
-    return settings_file::ParseSettingsText(bytes, kVendorId, kProductId);
-}
-
-int Info(Io& io, const Command& c) {
-    if (const int rc = OpenMouse(io)) return rc;
-    FirmwareVersionReply reply;
-    if (ReadFirmwareVersion(reply) != kResultOk)
-        return Fail(io, kTransfer, "reading the firmware version failed");
-    const std::string firmware = FormatFirmwareVersion(reply.Version());
-    const bool window = WindowOpen();
-    if (c.json) {
-        io.out << "{\n  \"mouse\": \"" << MouseId() << "\",\n  \"path\": "
-               << json::Quote(devicePath) << ",\n  \"firmware\": " << json::Quote(firmware)
-               << ",\n  \"access\": \"read-write\",\n  \"window-open\": "
-               << (window ? "true" : "false") << "\n}\n";
-        return kOk;
-    }
-    io.out << "Mouse:     " << MouseId() << " at " << devicePath << "\n"
-           << "Firmware:  " << firmware << "\n"
-           << "Access:    read and write\n"
-           << "Window:    " << (window ? "open (brevinctl only reads meanwhile)" : "not running")
-           << "\n";
-    return kOk;
-}
-
-int Show(Io& io, const Command& c) {
-    if (const int rc = OpenMouse(io)) return rc;
-    MouseConfig config{};
-    if (const int rc = ReadMouse(io, config)) return rc;
-    if (c.json) {
-        io.out << settings_file::WriteSettingsFile(config, kVendorId, kProductId);
-        return kOk;
-    }
-    const std::vector<Shown> shown = settings_file::ShownSettings(config);
-    std::size_t width = 0;
-    for (const Shown& s : shown) width = std::max(width, s.name.size());
-    for (const Shown& s : shown)
-        io.out << s.name << std::string(width + 2 - s.name.size(), ' ')
-               << settings_file::ToText(s.value) << "\n";
-    return kOk;
-}
-
-int Get(Io& io, const Command& c) {
-    if (c.operands.empty()) return Fail(io, kUsage, "get: name a setting (brevinctl --help)");
-    for (const std::string& name : c.operands)
-        if (settings_file::FindSetting(name) == nullptr)
-            return Fail(io, kBadInput, name + ": unknown setting (brevinctl --help lists them)");
-    if (const int rc = OpenMouse(io)) return rc;
-    MouseConfig config{};
-    if (const int rc = ReadMouse(io, config)) return rc;
-    const std::vector<Shown> shown = settings_file::ShownSettings(config);
-    int rc = kOk;
-    for (const std::string& name : c.operands) {
-        const auto it = std::find_if(shown.begin(), shown.end(),
-                                     [&](const Shown& s) { return s.name == name; });
-        if (it == shown.end()) {
-            rc = Fail(io, kBadInput, name + ": not in effect now (glass-mode, an SPDT mode or "
-                                            "the handedness hides it; see show)");
-            continue;
+// `first` then `words`, broken into lines of at most 79 columns, each line
+// after the first indented by `indent`.
+std::string Wrapped(std::string first, const std::string& words, std::size_t indent) {
+    std::string out;
+    std::string line = std::move(first);
+    std::size_t start = 0;
+    bool fresh = true;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string::npos) end = words.size();
+        const std::string word = words.substr(start, end - start);
+        if (!fresh && line.size() + 1 + word.size() > 79) {
+            out += line + "\n";
+            line = std::string(indent, ' ');
+            fresh = true;
         }
-        io.out << (c.json ? settings_file::ToJson(it->value) : settings_file::ToText(it->value))
-               << "\n";
+        line += (fresh ? "" : " ") + word;
+        fresh = false;
+        start = end + 1;
     }
-    return rc;
+    return out + line + "\n";
 }
 
-int Set(Io& io, const Command& c) {
-    if (c.operands.empty()) return Fail(io, kUsage, "set: give NAME=VALUE (brevinctl --help)");
-    std::vector<settings_file::Change> changes;
-    std::vector<settings_file::Problem> problems;
-    for (const std::string& text : c.operands) {
-        settings_file::Problem problem;
-        if (auto change = settings_file::ParseAssignment(text, problem))
-            changes.push_back(std::move(*change));
-        else
-            problems.push_back(problem);
-    }
-    if (!problems.empty()) return ReportProblems(io, "", problems);
-    return Change(io, c, changes, "");
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& spec : Commands())
+        if (spec.name == name) return &spec;
+    return nullptr;
 }
 
-int Import(Io& io, const Command& c, bool diffOnly) {
-    if (c.operands.size() != 1)
-        return Fail(io, kUsage, c.name + ": give one FILE, or - for standard input");
-    const std::string& name = c.operands[0];
-    const std::string where = name == "-" ? "<stdin>" : name;
-    const settings_file::Parsed parsed = ReadInput(io, name);
-    if (!parsed.errors.empty()) return ReportProblems(io, where, parsed.errors);
-    Command run = c;
-    run.dryRun = c.dryRun || diffOnly;
-    return Change(io, run, parsed.changes, where);
-}
-
-int Export(Io& io, const Command& c) {
-    if (c.operands.size() > 1) return Fail(io, kUsage, "export: give at most one FILE");
-    const std::string name = c.operands.empty() ? "-" : c.operands[0];
-    if (const int rc = OpenMouse(io)) return rc;
-    MouseConfig config{};
-    if (const int rc = ReadMouse(io, config)) return rc;
-    const std::string text = settings_file::WriteSettingsFile(config, kVendorId, kProductId);
-    if (name == "-") {
-        io.out << text;
-        return kOk;
-    }
-    // Written beside the target and renamed over it: never half a file.
-    const std::string temporary = name + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.flush();
-        if (!file) {
-            std::remove(temporary.c_str());
-            return Fail(io, kBadInput, name + ": cannot write the file");
-        }
-    }
-    if (std::rename(temporary.c_str(), name.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return Fail(io, kBadInput, name + ": cannot write the file");
-    }
-    return kOk;
-}
-
-int Reset(Io& io, const Command& c) {
-    if (WindowOpen())
-        return Fail(io, kWindowOpen, "the window is open: close it to reset the mouse from here");
-    if (!c.yes) {
-        if (!io.inIsTerminal)
-            return Fail(io, kUsage, "reset: not on a terminal, so give --yes to confirm");
-        io.out << "Reset the mouse to its factory settings? [y/N] " << std::flush;
-        std::string answer;
-        std::getline(io.in, answer);
-        if (answer != "y" && answer != "Y" && answer != "yes")
-            return Fail(io, kNotConfirmed, "reset: not confirmed; nothing was changed");
-    }
-    if (const int rc = OpenMouse(io)) return rc;
-    const MouseLockGuard mouse;
-    ResetToFactoryDefaults();
-    // The mouse does not report on a reset; a read afterwards shows it is back.
-    MouseConfig after{};
-    return ReadMouse(io, after);
-}
-
-std::optional<Command> ParseArgs(Io& io, const std::vector<std::string>& args, int& rc) {
-    Command c;
-    bool operandsOnly = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (!operandsOnly && a == "--") {
-            operandsOnly = true;
-        } else if (!operandsOnly && a.size() > 1 && a[0] == '-') {
-            if (a == "--json") c.json = true;
-            else if (a == "--dry-run" || a == "-n") c.dryRun = true;
-            else if (a == "--yes" || a == "-y") c.yes = true;
-            else if (a == "--help" || a == "-h") c.help = true;
-            else if (a == "--version") c.name = c.name.empty() ? "--version" : c.name;
-            else if (a.starts_with("--seconds=")) c.seconds = a.substr(10);
-            else if (a == "--seconds") {
-                if (i + 1 == args.size()) {
-                    rc = Fail(io, kUsage, "--seconds: give a number of seconds");
-                    return std::nullopt;
-                }
-                c.seconds = args[++i];
-            }
-            else {
-                rc = Fail(io, kUsage, "unknown option " + a + " (brevinctl --help)");
-                return std::nullopt;
-            }
-        } else if (c.name.empty()) {
-            c.name = a;
-        } else {
-            c.operands.push_back(a);
-        }
-    }
-    return c;
-}
-
-int RateCmd(Io& io, const Command& c) {
-    if (!c.operands.empty()) return Fail(io, kUsage, "rate: takes no argument (brevinctl --help)");
-    RateOptions options;
-    options.json = c.json;
-    if (c.seconds) {
-        const std::string& text = *c.seconds;
-        const bool digits = !text.empty() && text.size() <= 3 &&
-                            text.find_first_not_of("0123456789") == std::string::npos;
-        const unsigned n = digits ? unsigned(std::stoul(text)) : 0;
-        if (n < 1 || n > 600)
-            return Fail(io, kUsage, "--seconds: give a whole number from 1 to 600, not " + text);
-        options.seconds = n;
-    }
-    if (const int rc = OpenMouse(io)) return rc;
-    return Rate(options, io);
+// The first argument the parser left over, or empty ("--" ends the options
+// and is no argument).
+std::string FirstLeftOver(const CLI::App& app) {
+    for (const std::string& a : app.remaining())
+        if (a != "--") return a;
+    return {};
 }
 
 }  // namespace
+
+int Fail(Io& io, int code, const std::string& line) {
+    io.err << "brevinctl: " << Printable(line) << "\n";
+    return code;
+}
+
+std::string Printable(std::string_view text) {
+    std::string out;
+    const auto escape = [&out](unsigned char byte) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "\\x%02x", byte);
+        out += buffer;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            escape(byte);
+            ++i;
+            continue;
+        }
+        if (byte < 0x80) {
+            out += char(byte);
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 sequence passes, except a C1 control (U+0080..U+009F).
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+        std::size_t bad = 0;
+        if (length != 0 && i + length <= text.size() &&
+            json::IsUtf8(text.substr(i, length), &bad) &&
+            !(byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
+            out += text.substr(i, length);
+            i += length;
+            continue;
+        }
+        escape(byte);
+        ++i;
+    }
+    return out;
+}
+
+bool Print(Io& io, std::string_view text) {
+    io.out.write(text.data(), std::streamsize(text.size()));
+    return bool(io.out);
+}
+
+void AddWaitOption(CLI::App& app, MouseWait& wait) {
+    app.add_option("--wait", wait.seconds,
+                   "while another program uses the mouse, wait at most SECONDS (default: "
+                   "until it is done), then exit 5")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.0, 86400.0));
+}
+
+void AddJsonOption(CLI::App& app, bool& json, const std::string& what) {
+    app.add_flag("--json", json, what);
+}
+
+int OpenMouse(Io& io) {
+    if (FindDevice(kProductId)) return kOk;
+    if (!accessDeniedPath.empty()) {
+        for (const std::string& line : AccessAdvice(accessDeniedPath)) Fail(io, kNoAccess, line);
+        return kNoAccess;
+    }
+    return Fail(io, kNoMouse, "no mouse found (USB " + Hex4(kVendorId) + ":" + Hex4(kProductId) +
+                                  ")");
+}
+
+MouseHold::MouseHold(Io& io, const MouseWait& wait) {
+    guard_.emplace(0u);
+    if (guard_->Held()) return;
+    guard_.reset();
+    const std::optional<MouseLockHolder> holder = FindMouseLockHolder(devicePath);
+    const std::string who = holder ? DescribeMouseLockHolder(*holder) : "another program";
+    if (!wait.seconds) {
+        Fail(io, kOk, "waiting for " + who + ", which is using the mouse (--wait SECONDS sets a "
+                      "limit)");
+        guard_.emplace();
+        return;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", *wait.seconds);
+    Fail(io, kOk, "waiting for " + who + ", which is using the mouse (at most " +
+                      std::string(seconds) + " s)");
+    guard_.emplace(static_cast<unsigned>(std::lround(*wait.seconds * 1000.0)));
+    if (!guard_->Held())
+        Fail(io, kTransfer, "the mouse stayed busy: " + who + " still uses it after " +
+                                std::string(seconds) + " s; nothing was done");
+}
+
+int OpenAndHoldMouse(Io& io, const MouseWait& wait, std::optional<MouseHold>& hold) {
+    if (const int rc = OpenMouse(io)) return rc;
+    hold.emplace(io, wait);
+    return hold->Held() ? kOk : kTransfer;
+}
 
 std::string HelpText() {
     std::string text =
         "Usage: brevinctl COMMAND [OPTION...] [ARGUMENT...]\n"
         "Show, change, save and load the settings of the Brevin 8K mouse.\n"
         "\n"
-        "Commands:\n"
-        "  info                 the mouse found, its firmware version and access\n"
-        "  show [--json]        every setting, aligned; --json prints a settings file\n"
-        "  get NAME...          the value of each named setting\n"
-        "  set NAME=VALUE...    change settings: one read, then one write for all\n"
-        "  export [FILE]        save the settings to FILE (default: - for standard output)\n"
-        "  import FILE          load a settings file into the mouse (- for standard input)\n"
-        "  diff FILE            what importing FILE would change\n"
-        "  reset                return the mouse to its factory settings (asks first)\n"
-        "  rate [--seconds N]   while you move the mouse: the USB link, the polling rate\n"
-        "                       set and the reports a second the computer receives\n"
-        "  help                 this text\n"
+        "Commands:\n";
+    for (const CommandSpec& spec : Commands()) {
+        std::string line = "  " + std::string(spec.name);
+        if (!spec.operands.empty()) line += " " + std::string(spec.operands);
+        line += std::string(line.size() < 23 ? 23 - line.size() : 1, ' ');
+        text += line + std::string(spec.summary) + "\n";
+    }
+    text +=
+        "\n"
+        "Each command takes the options its help lists (brevinctl help COMMAND, or\n"
+        "brevinctl COMMAND --help); any other option is a usage error.\n"
         "\n"
         "Options:\n"
-        "  --json               machine-readable output (show, get, info, rate)\n"
-        "      --seconds N      rate: count for N seconds, 1 to 600 (default 5)\n"
-        "  -n, --dry-run        set and import: check and show the changes, write nothing\n"
+        "      --json           show, get, info, diff, and set or import with --dry-run:\n"
+        "                       machine-readable output\n"
+        "  -n, --dry-run        set and import: show the changes, write nothing\n"
+        "      --strict         set, import and diff: a value that would be changed\n"
+        "                       (a CPI rounded to 50) is an error, not a note\n"
+        "      --exit-code      diff: exit 1 when the file would change the mouse\n"
         "  -y, --yes            reset: do not ask (needed when not on a terminal)\n"
-        "  -h, --help           show this help and exit\n"
+        "      --wait SECONDS   while another program uses the mouse, wait at most\n"
+        "                       SECONDS, then exit 5 (default: wait until it is done)\n"
+        "  -h, --help           show this help, or a command's, and exit\n"
         "      --version        show the version and exit\n"
         "\n"
         "Settings (names for get and set, keys of settings files):\n";
@@ -435,55 +293,150 @@ std::string HelpText() {
         "\"VVVV:PPPP\" and \"settings\", an object of the settings above, one per line. A\n"
         "file may hold some settings only; the others stay as they are. show --json and\n"
         "export print this format, and its keys and values stay stable within version 1.\n"
+        "A byte-order mark at the start of a file is accepted.\n"
         "get --json prints each value as a JSON value, one per line; info --json prints\n"
-        "an object with \"mouse\", \"path\", \"firmware\", \"access\" and \"window-open\";\n"
-        "rate --json an object with \"link\", \"rate-set-hz\", \"received-hz\" (the last\n"
-        "second of movement), \"average-hz\" (all of it), \"reports\", \"moving-seconds\"\n"
-        "and \"verdict\" (as-set, capped, lost). rate reads a copy of the motion reports\n"
-        "and changes nothing; pauses in movement are not counted as lost reports.\n"
+        "an object with \"mouse\", \"path\", \"firmware\", \"access\" and \"window-open\".\n"
+        "diff --json and --dry-run --json print an object with \"changes\" (each\n"
+        "setting's \"before\" and \"after\") and \"bytes\" (every byte of the mouse's block\n"
+        "that changes, also those no setting shows).\n"
+        "\n"
+        "A file or set means what the same edit in the window means: a value the window\n"
+        "would change (a CPI rounded to 50) is changed so and named on standard error.\n"
         "Values are checked whole before anything is written; on any error nothing\n"
-        "changes. While the configuration window runs, brevinctl only reads.\n"
+        "changes. While the configuration window runs, for any user or session,\n"
+        "brevinctl only reads. reset checks that the mouse holds the factory settings\n"
+        "afterwards. Text from files is shown with control characters as \\xNN.\n"
+        "\n"
+        "Examples:\n"
+        "  brevinctl show\n"
+        "  brevinctl set polling-rate=2000 cpi.stage1.x=1600\n"
+        "  brevinctl export backup.json\n"
+        "  brevinctl diff --exit-code backup.json || brevinctl import backup.json\n"
+        "  brevinctl reset --yes --wait 10\n"
         "\n"
         "Exit status:\n"
         "  0  success\n"
-        "  1  reset was not confirmed; nothing was changed\n"
+        "  1  reset was not confirmed (nothing was changed); diff --exit-code: the file\n"
+        "     would change the mouse\n"
         "  2  usage error: unknown command or option, missing argument\n"
         "  3  no mouse is plugged in\n"
         "  4  no access: the mouse is there but this user may not open it\n"
-        "  5  a read or write failed, or the mouse stayed busy\n"
+        "  5  a read or write failed, a reset did not take, or the mouse stayed busy\n"
         "  6  a bad settings file or value; nothing was changed\n"
         "  7  the configuration window is open; brevinctl does not write meanwhile\n"
-        "  8  rate: too few motion reports came; move the mouse while it counts\n";
+        "  8  a file or standard output could not be written\n"
+        "  9  rate: too few motion reports came; move the mouse while it counts\n"
+        "\n"
+        "See also:\n"
+        "  brevin-config, the configuration window; udev(7), for access to the mouse.\n";
+    return text;
+}
+
+std::string CommandHelpText(const std::string& command) {
+    const CommandSpec* spec = FindCommand(command);
+    if (spec == nullptr) return {};
+    CLI::App parent;
+    Declared d;
+    Declare(parent, *spec, d);
+    std::string text = "Usage: brevinctl " + std::string(spec->name) + " [OPTION...]";
+    if (!spec->operands.empty()) text += " " + std::string(spec->operands);
+    text += "\n" + std::string(spec->summary) + "\n";
+    if (!spec->details.empty()) text += "\n" + std::string(spec->details);
+    text += "\nOptions:\n";
+    for (const CLI::Option* opt : d.app->get_options()) {
+        if (!opt->nonpositional()) continue;
+        std::string names;
+        for (const std::string& s : opt->get_snames()) names += (names.empty() ? "-" : ", -") + s;
+        for (const std::string& l : opt->get_lnames())
+            names += (names.empty() ? "    --" : ", --") + l;
+        if (opt->get_type_size() != 0) {
+            const std::string type = opt->get_type_name();
+            names += " " + type.substr(0, type.find(':'));  // without the check's words
+        }
+        std::string line = "  " + names;
+        line += std::string(line.size() < 24 ? 24 - line.size() : 2, ' ');
+        text += Wrapped(line, opt->get_description(), 24);
+    }
+    text += "\nExamples:\n" + std::string(spec->examples);
     return text;
 }
 
 int Run(const std::vector<std::string>& args, Io& io) {
-    int rc = kOk;
-    const std::optional<Command> parsed = ParseArgs(io, args, rc);
-    if (!parsed) return rc;
-    const Command& c = *parsed;
-    if (c.name == "--version") {
-        io.out << kVersionText << "\n";
-        return kOk;
+    CLI::App app("", "brevinctl");
+    app.set_help_flag();
+    bool help = false;
+    bool version = false;
+    app.add_flag("-h,--help", help);
+    app.add_flag("--version", version);
+    app.allow_extras();
+    app.require_subcommand(0, 1);
+    std::vector<Declared> declared(Commands().size());
+    for (std::size_t i = 0; i < declared.size(); ++i) Declare(app, Commands()[i], declared[i]);
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11's order
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        for (const Declared& d : declared)
+            if (d.app->parsed())
+                return Fail(io, kUsage, d.app->get_name() + ": " + e.what() + " (brevinctl help " +
+                                            d.app->get_name() + ")");
+        return Fail(io, kUsage, std::string(e.what()) + " (brevinctl --help)");
     }
-    if (c.help || c.name == "help") {
-        io.out << HelpText();
-        return kOk;
+    const auto finish = [&io](int rc) {
+        errno = 0;
+        io.out.flush();
+        if (io.out) return rc;
+        const int error = errno;
+        Fail(io, kCannotWrite, std::string("cannot write to standard output") +
+                                   (error != 0 ? std::string(": ") + std::strerror(error) : ""));
+        return rc == kOk ? int(kCannotWrite) : rc;
+    };
+
+    const Declared* chosen = nullptr;
+    for (const Declared& d : declared)
+        if (d.app->parsed()) chosen = &d;
+    const std::string left = FirstLeftOver(app);
+    if (!left.empty()) {
+        if (left.size() > 1 && left[0] == '-')
+            return Fail(io, kUsage, "unknown option " + left +
+                                        (chosen ? " (options go after the command)"
+                                                : Suggestion(left, OptionNames(app))) +
+                                        " (brevinctl --help)");
+        return Fail(io, kUsage, "unknown command " + left + Suggestion(left, CommandNames()) +
+                                    " (brevinctl --help lists the commands)");
     }
-    if (c.name.empty()) {
+    if (version && chosen == nullptr) {
+        Print(io, std::string(kVersionText) + "\n");
+        return finish(kOk);
+    }
+    if (help && chosen == nullptr) {
+        Print(io, HelpText());
+        return finish(kOk);
+    }
+    if (chosen == nullptr) {
         io.err << HelpText();
         return kUsage;
     }
-    if (c.name == "info") return Info(io, c);
-    if (c.name == "show") return Show(io, c);
-    if (c.name == "get") return Get(io, c);
-    if (c.name == "set") return Set(io, c);
-    if (c.name == "export") return Export(io, c);
-    if (c.name == "import") return Import(io, c, false);
-    if (c.name == "diff") return Import(io, c, true);
-    if (c.name == "reset") return Reset(io, c);
-    if (c.name == "rate") return RateCmd(io, c);
-    return Fail(io, kUsage, "unknown command " + c.name + " (brevinctl --help)");
+    if (help || version)
+        return Fail(io, kUsage, std::string(help ? "--help" : "--version") +
+                                    " goes after the command: brevinctl " +
+                                    chosen->app->get_name() + " --help");
+    const std::string extra = FirstLeftOver(*chosen->app);
+    const std::string name = chosen->app->get_name();
+    if (!extra.empty()) {
+        if (extra.size() > 1 && extra[0] == '-')
+            return Fail(io, kUsage, name + ": unknown option " + extra +
+                                        Suggestion(extra, OptionNames(*chosen->app)) +
+                                        " (brevinctl help " + name + ")");
+        return Fail(io, kUsage, name + ": unexpected argument " + extra + " (brevinctl help " +
+                                    name + ")");
+    }
+    if (chosen->help) {
+        Print(io, CommandHelpText(name));
+        return finish(kOk);
+    }
+    return finish(chosen->run(io));
 }
 
 }  // namespace brevinctl

@@ -12,13 +12,15 @@ namespace brevinctl {
 enum Exit : int {
     kOk = 0,
     kNotConfirmed = 1,  // reset was not confirmed: nothing was done
+    kDiffers = 1,       // diff --exit-code: the file would change the mouse
     kUsage = 2,         // unknown command or option, missing argument
     kNoMouse = 3,       // no mouse is plugged in
     kNoAccess = 4,      // the mouse is there but this user may not open it
     kTransfer = 5,      // a read or write failed, or the mouse stayed busy
     kBadInput = 6,      // a bad settings file or value; nothing was changed
     kWindowOpen = 7,    // the window runs: brevinctl only reads meanwhile
-    kNoMotion = 8,      // rate: too few motion reports came to judge the rate
+    kCannotWrite = 8,   // a file or standard output could not be written
+    kNoMotion = 9,      // rate: too few motion reports came to judge the rate
 };
 
 struct Io {
@@ -33,5 +35,7 @@ int Run(const std::vector<std::string>& args, Io& io);
 
 // The text of --help.
 std::string HelpText();
+// The text of `brevinctl help COMMAND` and `COMMAND --help`; empty for no command.
+std::string CommandHelpText(const std::string& command);
 
 }  // namespace brevinctl

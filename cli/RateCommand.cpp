@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,11 +17,6 @@ namespace brevinctl {
 namespace {
 
 constexpr unsigned kStepMs = 100;  // how often the wait looks for an unplug
-
-int Fail(Io& io, int code, const std::string& line) {
-    io.err << "brevinctl: " << line << "\n";
-    return code;
-}
 
 std::string Whole(double value) { return std::to_string(std::lround(value)); }
 
@@ -76,12 +72,16 @@ void PrintText(Io& io, const UsbLink& link, LinkAdvice advice, const MotionCount
 }  // namespace
 
 int Rate(const RateOptions& options, Io& io) {
-    // The rate set, as the mouse holds it: one read, under the transactions' own lock.
-    if (ReadConfig() != kResultOk)
-        return Fail(io, kTransfer, "reading the settings failed (the mouse did not answer or "
-                                   "stayed busy)");
     MouseConfig config{};
-    ParseConfigBlock(rawConfigBlock, config);
+    {
+        // The rate set, as the mouse holds it; the lock is not held while counting.
+        std::optional<MouseHold> hold;
+        if (const int rc = OpenAndHoldMouse(io, options.wait, hold)) return rc;
+        if (ReadConfig() != kResultOk)
+            return Fail(io, kTransfer, "reading the settings failed (the mouse did not answer "
+                                       "or stayed busy)");
+        ParseConfigBlock(rawConfigBlock, config);
+    }
     const unsigned rateSet = RateOfCode(config.pollingRate);
 
     const std::string node = FindMotionNode();

@@ -5,9 +5,16 @@
 #include <vector>
 
 #include "device/MouseLock.h"
+#include "device/WindowPresence.h"
 #include "platform/Pause.h"
 
 hid_device* deviceHandle = nullptr;
+bool markWindowPresence = false;
+
+namespace {
+WindowPresence windowPresence;  // UI thread only: the mark while the window has the mouse open
+}  // namespace
+
 bool deviceConnected = false;
 CMyCriticalSection deviceLock;
 std::string accessDeniedPath;
@@ -73,6 +80,7 @@ void ReleaseDevice() {
     deviceHandle = nullptr;
     deviceConnected = false;
     devicePath.clear();
+    windowPresence.Drop();
 }
 
 bool FindDevice(std::uint16_t productId) {
@@ -99,6 +107,7 @@ bool FindDevice(std::uint16_t productId) {
     }
     hid_free_enumeration(list);
     if (deviceConnected) accessDeniedPath.clear();  // another match could be opened
+    if (deviceConnected && markWindowPresence) windowPresence.Hold(devicePath);
     return deviceConnected;
 }
 

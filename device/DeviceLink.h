@@ -54,6 +54,10 @@ extern CMyCriticalSection deviceLock;
 // the mouse was opened, was absent, or failed to open for another reason.
 extern std::string accessDeniedPath;
 
+// Set by the window before its first discovery: while it has the mouse open,
+// it marks the mouse's node for every other process (WindowPresence).
+extern bool markWindowPresence;
+
 // Releases the held handle (if any) and clears deviceConnected.
 void ReleaseDevice();
 

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -369,6 +370,50 @@ std::optional<SettingValue> ValueOfJson(const SettingInfo& info, const json::Val
 
 }  // namespace
 
+std::string Closest(std::string_view word, const std::vector<std::string>& candidates) {
+    // Edits between two words (insert, delete, replace, swap two neighbours).
+    const auto distance = [](std::string_view a, std::string_view b) {
+        std::vector<std::vector<std::size_t>> d(a.size() + 1,
+                                                std::vector<std::size_t>(b.size() + 1));
+        for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+        for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i)
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                    d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                    d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        return d[a.size()][b.size()];
+    };
+    // A typo, not another word: at most a third of the word, at most 3 edits.
+    const std::size_t limit = std::min<std::size_t>(3, std::max<std::size_t>(1, word.size() / 3));
+    std::string best;
+    std::size_t bestDistance = limit + 1;
+    for (const std::string& c : candidates) {
+        if (word.size() > c.size() + limit || c.size() > word.size() + limit) continue;
+        const std::size_t d = distance(word, c);
+        if (d < bestDistance) {
+            best = c;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+std::string UnknownSetting(std::string_view name) {
+    std::vector<std::string> names;
+    for (const SettingInfo& s : AllSettings()) names.emplace_back(s.name);
+    const std::string close = Closest(name, names);
+    return close.empty() ? "unknown setting (brevinctl --help lists them)"
+                         : "unknown setting; did you mean " + close +
+                               "? (brevinctl --help lists them)";
+}
+
+}  // namespace
+
 Parsed ParseSettingsText(std::string_view bytes, std::uint16_t vendorId, std::uint16_t productId) {
     Parsed out;
     if (bytes.size() > kMaxFileBytes) {
@@ -379,6 +424,8 @@ Parsed ParseSettingsText(std::string_view bytes, std::uint16_t vendorId, std::ui
         out.errors.push_back(FileProblem("empty file: not a settings file"));
         return out;
     }
+    // Some editors start a UTF-8 file with a byte-order mark; JSON has no use for it.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     std::size_t bad = 0;
     if (!json::IsUtf8(bytes, &bad)) {
         out.errors.push_back(
@@ -450,7 +497,7 @@ Parsed ParseSettingsText(std::string_view bytes, std::uint16_t vendorId, std::ui
         const SettingInfo* info = FindSetting(m.name);
         Problem problem{m.name, {}, m.value.at.line, m.value.at.column};
         if (info == nullptr) {
-            problem.message = "unknown setting (brevinctl --help lists them)";
+            problem.message = UnknownSetting(m.name);
             problem.line = m.at.line;
             problem.column = m.at.column;
             out.errors.push_back(problem);
@@ -512,7 +559,7 @@ std::optional<Change> ParseAssignment(std::string_view text, Problem& problem) {
     problem = {std::string(name), {}, 0, 0};
     const SettingInfo* info = FindSetting(name);
     if (info == nullptr) {
-        problem.message = "unknown setting (brevinctl --help lists them)";
+        problem.message = UnknownSetting(name);
         return std::nullopt;
     }
     if (eq == std::string_view::npos) {

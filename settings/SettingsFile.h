@@ -33,6 +33,10 @@ std::span<const SettingInfo> AllSettings();
 // The setting called `name`, or null.
 const SettingInfo* FindSetting(std::string_view name);
 
+// The candidate `word` is most likely a typo of (a few edits away), for "did
+// you mean"; empty when none is close.
+std::string Closest(std::string_view word, const std::vector<std::string>& candidates);
+
 struct SettingValue {
     Type type = Type::Text;
     bool boolean = false;

@@ -126,7 +126,8 @@ std::string VirtualMouse::PathOf(Collection c) const {
     // notice collections share the config node.
     const bool shared = scenario_.sharedVendorPath && c == Collection::Notice;
     const int slot = static_cast<int>(shared ? Collection::Config : c);
-    return "/dev/hidraw" + std::to_string(index_ * kNodesPerMouse + slot);
+    const std::string dir = scenario_.nodeDirectory.empty() ? "/dev" : scenario_.nodeDirectory;
+    return dir + "/hidraw" + std::to_string(index_ * kNodesPerMouse + slot);
 }
 
 std::string VirtualMouse::SysfsPathOf(Collection c) const {

@@ -37,6 +37,9 @@ struct Scenario {
     std::vector<Collection> order{Collection::StandardMouse, Collection::Config,
                                   Collection::Notice};
     bool sharedVendorPath = false;  // config and notice collections on one hidraw node
+    // The folder of the mouse's hidraw nodes: /dev when empty. A test that
+    // needs the nodes as files (locks on them) names a folder of its own.
+    std::string nodeDirectory;
     std::vector<Collection> unopenable;
     int openError = EACCES;  // errno of a failed open of an unopenable collection
     // Firmware state.

@@ -20,6 +20,8 @@ struct FileCase {
     std::string text;  // the file's content
     int rc;            // brevinctl's exit code for `import`: 0 or 6 (a bad file)
     const char* says;  // part of the error (or of the note for a normalised value)
+    // Accepted rows: "NAME=TEXT", what `get NAME` shows afterwards.
+    const char* holds = "";
 };
 
 inline std::vector<FileCase> FileCases() {
@@ -43,31 +45,38 @@ inline std::vector<FileCase> FileCases() {
         {"unknown setting", WithSettings("\"dpi\": 800"), 6, "6:1: dpi: unknown setting"},
         {"wrong type", WithSettings("\"glass-mode\": \"yes\""), 6,
          "glass-mode: expected true or false, got a string"},
-        {"CPI lowest", WithSettings("\"cpi.stage1.x\": 50"), 0, ""},
+        {"CPI lowest", WithSettings("\"cpi.stage1.x\": 50"), 0, "", "cpi.stage1.x=50"},
         {"CPI below", WithSettings("\"cpi.stage1.x\": 49"), 6,
          "cpi.stage1.x: 49 is not allowed; allowed: 50..30000"},
-        {"CPI highest", WithSettings("\"cpi.stage1.x\": 30000"), 0, ""},
+        {"CPI highest", WithSettings("\"cpi.stage1.x\": 30000"), 0, "", "cpi.stage1.x=30000"},
         {"CPI above", WithSettings("\"cpi.stage1.x\": 30001"), 6, "30001 is not allowed"},
-        {"filter lowest", WithSettings("\"multiclick-filter.back\": 0"), 0, ""},
+        {"filter lowest", WithSettings("\"multiclick-filter.back\": 0"), 0, "",
+         "multiclick-filter.back=0"},
         {"filter below", WithSettings("\"multiclick-filter.back\": -1"), 6,
          "multiclick-filter.back: -1 is not allowed; allowed: 0..25"},
-        {"filter highest", WithSettings("\"multiclick-filter.back\": 25"), 0, ""},
+        {"filter highest", WithSettings("\"multiclick-filter.back\": 25"), 0, "",
+         "multiclick-filter.back=25"},
         {"filter above", WithSettings("\"multiclick-filter.back\": 26"), 6, "26 is not allowed"},
-        {"stages lowest", WithSettings("\"cpi.stage-count\": 1"), 0, ""},
+        {"stages lowest", WithSettings("\"cpi.stage-count\": 1"), 0, "", "cpi.stage-count=1"},
         {"stages below", WithSettings("\"cpi.stage-count\": 0"), 6, "0 is not allowed"},
-        {"stages highest", WithSettings("\"cpi.stage-count\": 4"), 0, ""},
+        {"stages highest", WithSettings("\"cpi.stage-count\": 4"), 0, "", "cpi.stage-count=4"},
         {"stages above", WithSettings("\"cpi.stage-count\": 5"), 6, "5 is not allowed"},
         {"polling rate off the list", WithSettings("\"polling-rate\": 500"), 6,
          "allowed: 1000, 2000, 4000, 8000"},
         {"duplicate key", WithSettings("\"glass-mode\": true,\n\"glass-mode\": false"), 6,
          "7:1: not valid JSON: duplicate name \"glass-mode\""},
-        {"normalised", WithSettings("\"cpi.stage1.x\": 425"), 0, "425 becomes 450"},
+        {"normalised", WithSettings("\"cpi.stage1.x\": 425"), 0, "425 becomes 450",
+         "cpi.stage1.x=450"},
         {"one bad among good", WithSettings("\"glass-mode\": true,\n\"cpi.stage1.y\": 0"), 6,
          "cpi.stage1.y: 0 is not allowed"},
         {"over 1 MiB", big, 6, "larger than 1 MiB"},
         {"not UTF-8", WithSettings("\"lift-off-distance\": \"2\xFFmm\""), 6, "not UTF-8"},
         {"empty", "", 6, "empty file"},
         {"60000 unknown settings", WithSettings(many), 6, "k0: unknown setting"},
+        {"byte-order mark", "\xEF\xBB\xBF" + WithSettings("\"cpi.stage1.x\": 1250"), 0, "",
+         "cpi.stage1.x=1250"},
+        {"a typo", WithSettings("\"polling-rat\": 1000"), 6,
+         "polling-rat: unknown setting; did you mean polling-rate?"},
     };
 }
 

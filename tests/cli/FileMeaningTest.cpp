@@ -143,6 +143,20 @@ TEST_F(FileMeaning, LeavingAndEnteringLeftHandedModeDoWhatTheBoxDoes) {
             EXPECT_TRUE(Lists(changed, 56, "button.left")) << k.what << ": entry 0's action code";
         }
         EXPECT_TRUE(Lists(changed, 63, "button.right")) << k.what;
+        // What brevinctl itself prints before the same edit: diff for a file,
+        // --dry-run for set, each byte of entry 0 that changes.
+        std::vector<std::string> preview = k.args;
+        if (preview[0] == "import") preview[0] = "diff";
+        else preview.insert(preview.begin() + 1, "--dry-run");
+        ResetTestWorld();
+        Result shown;
+        EXPECT_EQ(Run(k.before, preview, k.lines, shown), k.before) << k.what << ": wrote";
+        EXPECT_EQ(shown.rc, 0) << k.what << ": " << shown.err;
+        for (const settings_file::ByteChange& c : changed) {
+            if (c.offset < 55 || c.offset > 61) continue;  // entry 0
+            EXPECT_NE(shown.out.find("byte " + std::to_string(c.offset) + " "), std::string::npos)
+                << k.what << ": " << c.Format() << " not in\n" << shown.out;
+        }
     }
 }
 

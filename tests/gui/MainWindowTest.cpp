@@ -25,6 +25,7 @@
 #include "app/CUpdaterDlg.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceLink.h"
+#include "device/WindowPresence.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CSensorDlg.h"
 #include "pages/buttons/CMouseSet.h"
@@ -640,6 +641,35 @@ private slots:
             QCOMPARE(next.Acquire(CUpdaterApp::kInstanceLockName),
                      SingleInstanceLock::State::Acquired);
         }
+    }
+
+    // While the window has the mouse open, its mark is on the mouse's node,
+    // for brevinctl run by anyone; when the run ends, the mark goes.
+    void theRunningWindowMarksTheMousesNode() {
+        QTemporaryDir runtime, nodes;
+        QVERIFY(runtime.isValid() && nodes.isValid());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", savedRuntime); });
+        sim::Scenario s;
+        s.nodeDirectory = nodes.path().toStdString();
+        sim::VirtualMouse& ours = sim::World::AddMouse(s);
+        const std::string node = ours.PathOf(sim::Collection::Config);
+        QFile file(QString::fromStdString(node));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(!WindowPresentOn(node));
+        CUpdaterApp app;
+        bool shown = false, marked = false;
+        QTimer::singleShot(0, [&] {
+            shown = mainDialog != nullptr && mainDialog->isVisible();
+            marked = WindowPresentOn(node);
+            if (mainDialog != nullptr) mainDialog->reject();
+        });
+        QCOMPARE(app.Run(), 0);
+        QVERIFY(shown);
+        QVERIFY2(marked, "the open window marks the node");
+        QVERIFY2(!WindowPresentOn(node), "the mark goes with the window");
     }
 
     // A request made while the construction's "RegisterDeviceNotification

@@ -564,7 +564,15 @@ private slots:
             p.start(QStringLiteral(BREVINCTL_PATH), args);
             p.write(input);
             p.closeWriteChannel();
-            if (!p.waitForFinished(20000)) p.kill();
+            if (!p.waitForFinished(20000)) {
+                // A child that hung is a failure: killed and waited for, it
+                // reads as no exit code at all, never as a 0.
+                p.kill();
+                p.waitForFinished(5000);
+                return std::make_tuple(-1, QString::fromUtf8(p.readAllStandardOutput()),
+                                       QStringLiteral("did not finish within 20 s: ") +
+                                           QString::fromUtf8(p.readAllStandardError()));
+            }
             return std::make_tuple(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                                    QString::fromUtf8(p.readAllStandardOutput()),
                                    QString::fromUtf8(p.readAllStandardError()));
@@ -597,6 +605,9 @@ private slots:
             {{S("export"), saved}, {}, 0, ""},
             {{S("reset")}, {}, int(brevinctl::kUsage), "give --yes"},
             {{S("reset"), S("--yes")}, {}, 0, ""},
+            {{S("get"), S("polling-rate")}, {}, 0, "8000"},
+            {{S("reset"), S("--dry-run"), S("--yes")}, {}, int(brevinctl::kUsage), "unknown option --dry-run"},
+            {{S("help"), S("bogus")}, {}, int(brevinctl::kUsage), "no command bogus"},
             {{S("diff"), saved}, {}, 0, "polling-rate: 8000 -> 2000"},
             {{S("set"), S("--dry-run"), S("glass-mode=on")}, {}, 0, "glass-mode: off -> on"},
             {{S("import"), saved}, {}, 0, ""},
@@ -632,6 +643,31 @@ private slots:
             window.Release();
             if (before.isNull()) qunsetenv("XDG_RUNTIME_DIR");
             else qputenv("XDG_RUNTIME_DIR", before);
+        }
+        {
+            // The window, as it marks the emulated hidraw node while it has the
+            // mouse open; the child runs in another runtime folder and session,
+            // as under sudo or from a timer.
+            const bool before = markWindowPresence;
+            markWindowPresence = true;
+            QVERIFY(FindDevice(kProductId));
+            markWindowPresence = before;
+            QTemporaryDir runtime;
+            QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+            qputenv("XDG_SESSION_ID", "c42");
+            std::tie(rc, out, err) = run({S("set"), S("polling-rate=1000")});
+            QVERIFY2(rc == int(brevinctl::kWindowOpen), qPrintable(QString::number(rc) + err));
+            std::tie(rc, out, err) = run({S("info")});
+            QVERIFY2(out.contains(S("Window:    open")), qPrintable(out + err));
+            ReleaseDevice();  // the window closes: its mark goes
+            std::tie(rc, out, err) = run({S("info")});
+            QVERIFY2(out.contains(S("Window:    not running")), qPrintable(out + err));
+            qunsetenv("XDG_SESSION_ID");
+            if (runtimeBefore.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+            else qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+            QCOMPARE(writes(), expectedWrites);
         }
         // Busy replies, on every poll.
         mouse->Script([](sim::Scenario& s) { s.Busy(1000); });
