@@ -159,9 +159,22 @@ last=$(tail -n 1 "$root/tmp/broken.log")
 [ "$(grep -c 'brevin-no-such-package failed' "$root/tmp/broken.log")" -eq 1 ] || fail "more than one line says what failed"
 echo "  $last"
 
+# The newcomer's build below proves that run.sh builds as a user; it need not
+# compile everything a second time. Both builds go through one compiler cache
+# (not one of our packages; the root build fills it from empty, so its time is
+# a first build's), each relative to the folder its clone is in.
+inside root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ccache >"$root/tmp/apt.log" 2>&1 ||
+  step_failed "$root/tmp/apt.log" "apt-get install ccache failed in the clean room"
+install -d -m 1777 "$root/var/cache/brevin-ccache"
+cached() {  # cached USER BASEDIR COMMAND...: COMMAND as USER, compiling through the shared cache
+  local user=$1 base=$2; shift 2
+  inside "$user" env CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache \
+    CCACHE_DIR=/var/cache/brevin-ccache CCACHE_UMASK=000 CCACHE_BASEDIR="$base" CCACHE_NOHASHDIR=1 "$@"
+}
+
 echo "== as root: run.sh --build-only"
 t=$(seconds)
-inside root timeout 1200 bash /root/brevin/scripts/run.sh --build-only >"$root/tmp/build.log" 2>&1 ||
+cached root /root timeout 1200 bash /root/brevin/scripts/run.sh --build-only >"$root/tmp/build.log" 2>&1 ||
   step_failed "$root/tmp/build.log" "run.sh --build-only failed in the clean room"
 build=$(($(seconds) - t))
 echo "  $(grep -c '^\[[0-9]*/[0-9]*\]' "$root/tmp/build.log") build steps in $build s"
@@ -202,12 +215,15 @@ want=$(printf '%s\n' "apt-get update" "apt-get install -y --no-install-recommend
   fail "sudo was asked to run:"$'\n'"$(cat "$root/tmp/sudo-calls")"$'\n'"expected:"$'\n'"$want"
 sed 's/^/  sudo was asked to run: /' "$root/tmp/sudo-calls"
 : >"$root/tmp/sudo-calls"
+inside root env CCACHE_DIR=/var/cache/brevin-ccache ccache --zero-stats >/dev/null
 t=$(seconds)
-inside "$newcomer" timeout 1200 bash "/home/$newcomer/brevin/scripts/run.sh" --build-only >"$root/tmp/build.log" 2>&1 ||
+cached "$newcomer" "/home/$newcomer" timeout 1200 bash "/home/$newcomer/brevin/scripts/run.sh" --build-only >"$root/tmp/build.log" 2>&1 ||
   step_failed "$root/tmp/build.log" "run.sh --build-only as $newcomer failed"
-echo "  built in $(($(seconds) - t)) s"
+echo "  built in $(($(seconds) - t)) s ($(inside root env CCACHE_DIR=/var/cache/brevin-ccache ccache --print-stats 2>/dev/null |
+  awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 } $1 == "cache_miss" { m += $2 }
+  END { printf "%d compiled, %d from the cache", m, h }'))"
 demo_window "$newcomer" "/home/$newcomer/brevin"
 [ ! -s "$root/tmp/sudo-calls" ] || fail "run.sh as $newcomer asked sudo: $(cat "$root/tmp/sudo-calls")"
 kill "$display" 2>/dev/null || true
 
-echo "clean room passed: from nothing to the demo's window: packages $packages s, build $build s, window $window s ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
+echo "clean room passed: from nothing to the demo's window: packages $packages s, build $build s, window $window s; the whole check $SECONDS s before its teardown ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"

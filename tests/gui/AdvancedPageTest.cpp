@@ -110,7 +110,7 @@ private slots:
         ResetTestWorld();
         mouse = nullptr;
     }
-    void cleanup() { dlg.reset(); }
+    void cleanup() { Close(); }
 
     void startState() {
         Start(Defaults(), false);

@@ -126,7 +126,7 @@ private slots:
         ResetTestWorld();
         mouse = nullptr;
     }
-    void cleanup() { dlg.reset(); }
+    void cleanup() { Close(); }
 
     void startUpState() {
         Start();

@@ -148,7 +148,7 @@ private slots:
     }
     void cleanup() {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        dlg.reset();
+        Close();
     }
 
     void startShowsTheRowsOfTheMouse() {
@@ -594,7 +594,7 @@ private slots:
             ChooseByKeys(Menu(), command::kKeyboardKey);
             QCOMPARE(Row(1041)->text(), QStringLiteral("Ctrl+K"));
             COMPARE_ENTRY(workingConfig.buttons[3], (ButtonEntry{2, 1, 0x0E, 0, 23}));
-            dlg.reset();
+            Close();
         }
     }
 
@@ -629,7 +629,7 @@ private slots:
             Choose(1043, command::kKeyboardKey);
             QCOMPARE(Row(1043)->text(), QString::fromLatin1(f.name));
             COMPARE_ENTRY(workingConfig.buttons[6], (ButtonEntry{2, 0, f.usage, 0, 26}));
-            dlg.reset();
+            Close();
         }
     }
 

@@ -24,7 +24,7 @@ class DesktopLanguageTest : public QObject, WindowFixture {
 
 private slots:
     void init() { ResetTestWorld(); }
-    void cleanup() { dlg.reset(); }
+    void cleanup() { Close(); }
 
     void windowSpeaksTheDesktopsLanguage() {
         const QString chosen = InstallDesktopTranslations();

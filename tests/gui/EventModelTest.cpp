@@ -127,14 +127,22 @@ private:
         dlg->activateWindow();
         QVERIFY2(QTest::qWaitForWindowActive(dlg.get()), "the window never became active again");
     }
-    // Space and Enter, then: nothing went to the mouse.
+    // Space and Enter, then: nothing went to the mouse, and the focus is on
+    // neither button that acts on it.
     void KeysSendNothing(const char* where) {
+        sim::World::ClearCalls();
+        QWidget* const target = KeyTarget();
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(target, key);
+        QString sent;
+        for (const sim::CallRecord& call : sim::CallsOf(sim::Op::Send))
+            if (call.data.size() > 1) sent += QStringLiteral(" 0x%1").arg(call.data[1], 2, 16, QChar('0'));
+        const auto* button = qobject_cast<QAbstractButton*>(target);
+        const QString on = button != nullptr ? button->text() : target->metaObject()->className();
+        QVERIFY2(sent.isEmpty(), qPrintable(QStringLiteral("%1: Space and Enter on %2 sent commands%3")
+                                                 .arg(QLatin1String(where), on, sent)));
         QVERIFY2(QApplication::focusWidget() != Apply(), where);
         QVERIFY2(QApplication::focusWidget() != FactoryReset(), where);
-        sim::World::ClearCalls();
-        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(KeyTarget(), key);
-        QVERIFY2(sim::CallsOf(sim::Op::Send).empty(), where);
     }
     std::unique_ptr<QWidget> other_;  // the window that is active instead
     QTemporaryDir dir_;
@@ -153,7 +161,7 @@ private slots:
     void cleanup() {
         other_.reset();
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        dlg.reset();
+        Close();
     }
 
     // Focused control x the code action that disables or hides it. No value

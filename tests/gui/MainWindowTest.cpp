@@ -100,7 +100,7 @@ private slots:
         mouse = nullptr;
     }
     void cleanup() {
-        dlg.reset();
+        Close();
         QCOMPARE(mainDialog, nullptr);
     }
 

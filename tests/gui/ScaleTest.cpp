@@ -23,7 +23,7 @@ class ScaleTest : public QObject, WindowFixture {
 
 private slots:
     void init() { ResetTestWorld(); }
-    void cleanup() { dlg.reset(); }
+    void cleanup() { Close(); }
 
     // On a screen that shows it whole the window keeps its template's size,
     // and the pages do not scroll.

@@ -74,6 +74,25 @@ private:
         if (loaded) QTest::qFail("a bad file loaded", __FILE__, __LINE__);
         return message;
     }
+    // The box's text for `path` dropped on the window: loaded once the drop
+    // has returned, as the window's event loop runs it.
+    QString DropBad(const QString& path) {
+        QString message;
+        WhenOpen<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+        });
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = dlg->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &drop);
+        QCoreApplication::sendPostedEvents();
+        if (message.isEmpty()) QTest::qFail("the drop showed no box", __FILE__, __LINE__);
+        return message;
+    }
 
 private slots:
     void init() {
@@ -81,7 +100,7 @@ private slots:
         mouse = nullptr;
         QVERIFY(dir_.isValid());
     }
-    void cleanup() { dlg.reset(); }
+    void cleanup() { Close(); }
 
     void buttonsSitOnApplysRowLeftOfEveryControl() {
         Start(true);
@@ -250,11 +269,21 @@ private slots:
         QCOMPARE(WritesSent(), std::size_t(0));
     }
 
-    // A FIFO with a writer that never writes, and a directory: refused with a
-    // message, before any read could wait on them.
+    // A FIFO with a writer that never writes, and a directory, chosen in Load
+    // or dropped: refused with a message, before any read could wait on them.
+    void aFifoOrDirectoryIsRefusedWithoutWaiting_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("Load") << false;
+        QTest::newRow("dropped on the window") << true;
+    }
     void aFifoOrDirectoryIsRefusedWithoutWaiting() {
+        QFETCH(bool, dropped);
+        const auto refused = [&](const QString& path) {
+            return dropped ? DropBad(path) : LoadBad(path);
+        };
         Start(true);
-        const QString fifo = dir_.filePath(QStringLiteral("settings.fifo"));
+        const QString fifo =
+            dir_.filePath(dropped ? QStringLiteral("dropped.fifo") : QStringLiteral("loaded.fifo"));
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
         const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
         QVERIFY(writer >= 0);
@@ -269,7 +298,7 @@ private slots:
                 ::close(writer);
             }
         });
-        const QString fifoMessage = LoadBad(fifo);
+        const QString fifoMessage = refused(fifo);
         {
             const std::lock_guard lock(m);
             finished = true;
@@ -277,10 +306,10 @@ private slots:
         cv.notify_one();
         bound.join();
         if (!freed) ::close(writer);
-        QVERIFY2(!freed, "Load waited in a read of the FIFO until the test closed its writer");
+        QVERIFY2(!freed, "the load waited in a read of the FIFO until the test closed its writer");
         QVERIFY2(fifoMessage.contains(QLatin1String("not a regular file")),
                  qPrintable(fifoMessage));
-        const QString dirMessage = LoadBad(dir_.path());
+        const QString dirMessage = refused(dir_.path());
         QVERIFY2(dirMessage.contains(QLatin1String("is a directory")), qPrintable(dirMessage));
         QVERIFY(!Apply()->isEnabled());
     }

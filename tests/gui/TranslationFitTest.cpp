@@ -305,7 +305,7 @@ class TranslationFitTest : public QObject, WindowFixture {
 private slots:
     void init() { ResetTestWorld(); }
     void cleanup() {
-        dlg.reset();
+        Close();
         InstallTranslations({});
     }
 
@@ -352,7 +352,7 @@ private slots:
             dlg->show();
             QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
             for (const auto& [page, where] : Pages()) englishCaptions_.insert(MeasureCaptions(page, where));
-            dlg.reset();
+            Close();
             ResetTestWorld();
         }
         const QString chosen = InstallTranslations({language});
@@ -425,7 +425,7 @@ private slots:
                     failures << QStringLiteral("message box button: %1").arg(misfit);
         }
         // The no-access reason, with a mouse this user may not open.
-        dlg.reset();
+        Close();
         ResetTestWorld();
         sim::Scenario denied;
         denied.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,
@@ -486,7 +486,7 @@ private slots:
             }
         }
         // The no-access reason and advice, with a mouse this user may not open.
-        dlg.reset();
+        Close();
         ResetTestWorld();
         sim::Scenario denied;
         denied.unopenable = {sim::Collection::StandardMouse, sim::Collection::Config,

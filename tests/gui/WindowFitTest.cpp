@@ -130,7 +130,7 @@ private:
 
 private slots:
     void init() { ResetTestWorld(); }
-    void cleanup() { dlg.reset(); }
+    void cleanup() { Close(); }
 
     void fitsTheScreen_data() {
         QTest::addColumn<QString>("screen");

@@ -46,8 +46,10 @@ struct WindowFixture {
         sim::World::ClearCalls();
         sim::VirtualClock::Reset();
     }
-    // Closes the window, which joins its listener: bounded.
+    // Closes the window, which joins its listener: bounded, generously for a
+    // loaded machine under the sanitizers, yet failing in seconds, not at
+    // CTest's limit.
     void Close() {
-        Within("the listener's stop as the window closed", 5, [this] { dlg.reset(); });
+        Within("the listener's stop as the window closed", 15, [this] { dlg.reset(); });
     }
 };

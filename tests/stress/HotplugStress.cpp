@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "ProcessCounts.h"
+#include "gui/Bounded.h"
 #include "TestWorld.h"
 #include "app/CUpdaterDlg.h"
 #include "pages/advanced/CSupportDlg.h"
@@ -78,7 +79,7 @@ private slots:
         combo->setCurrentIndex(0);
         mouse.SendNotice(6, 2);
         QTRY_COMPARE(combo->currentText(), QStringLiteral("4000Hz"));
-        dlg.reset();
+        Within("the listener's stop as the window closed", 15, [&] { dlg.reset(); });
         QCOMPARE(test::UnnamedThreadCount(), threads - 1);  // the listener is gone with the window
     }
 
@@ -104,12 +105,12 @@ private slots:
                 return !sim::CallsOf(sim::Op::Read).empty() &&
                        (!waitForHandOver || mouse.ReadersInside() == 1);
             };
-            for (int spin = 0; spin < 100000 && !ready(); ++spin)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            QVERIFY(ready());
+            QVERIFY2(WaitFor(ready, 10), waitForHandOver
+                                             ? "the listener's read of the notice, then its next read"
+                                             : "the listener's read of the notice");
             handedOver += waitForHandOver;
             if (cycle % 3 == 0) dlg->close();
-            dlg.reset();
+            Within("the listener's stop as the window closed", 15, [&] { dlg.reset(); });
             Deliver();
             caught += workingConfig.pollingRate == 0;
         }
