@@ -40,7 +40,7 @@ struct Scenario {
     // The folder of the mouse's hidraw nodes: /dev when empty. A test that
     // needs the nodes as files (locks on them) names a folder of its own.
     std::string nodeDirectory;
-    std::vector<Collection> unopenable{Collection::StandardMouse};
+    std::vector<Collection> unopenable;
     int openError = EACCES;  // errno of a failed open of an unopenable collection
     // Firmware state.
     std::uint16_t firmwareVersion = 0x0111;
@@ -53,6 +53,12 @@ struct Scenario {
     // The n-th (0-based) feature-report call finds the mouse unplugged. Reads of
     // notices do not count: the listener's thread makes them at its own pace.
     int unplugAtCall = -1;
+    // The USB link of the standard mouse collection: what the rate check reads
+    // as the link, and what it lets through (full speed "12" carries 1000 Hz).
+    std::string linkSpeedMbps = "480";
+    unsigned linkIntervalUs = 125;
+    // Every loseEvery-th motion report never arrives (0: none is lost).
+    unsigned loseEvery = 0;
 
     static ConfigBlock FactoryBlock();
     Scenario& Busy(int replies, std::uint8_t status = 3) {
@@ -91,6 +97,21 @@ public:
     // Adds to the scripts while running.
     void Script(const std::function<void(Scenario&)>& edit);
 
+    // Motion: reports of the standard mouse collection at the polling rate the
+    // block holds, as far as the link carries, on the clock of Pause. Reports
+    // reach only readers that have the collection open, as the kernel's do.
+    void StartMoving();    // the first report follows one period from now
+    void StopMoving();     // the reports up to now, then the mouse rests
+    void AdvanceMotion();  // the reports up to now, while it moves
+    bool Moving() const;
+    std::uint64_t MotionSent() const;   // motion reports that reached a reader, all told
+    std::size_t MotionQueued() const;   // delivered, not yet read
+    // Waits until a reader has taken every report delivered, at most `boundMs`
+    // of real time; returns false when they were not all taken.
+    bool WaitMotionTaken(unsigned boundMs) const;
+    // The delivered rate now: the polling rate, capped by the link.
+    unsigned MotionRateHz() const;
+
     std::string PathOf(Collection c) const;
     // The sysfs path of the hidraw node of `c`, as udev names it:
     // .../BBBB:VVVV:PPPP.NNNN/hidraw/hidrawN, hex digits upper-case.
@@ -106,6 +127,10 @@ public:
     int FeatureSend(int generation, const std::uint8_t* data, std::size_t length);
     int FeatureGet(int generation, std::uint8_t* data, std::size_t length);
     int ReadNotice(int generation, std::uint8_t* data, std::size_t length, int timeoutMs);
+    // Reads one motion report; `stampNs` gets the time it was sent.
+    int ReadMotion(int generation, std::uint8_t* data, std::size_t length, int timeoutMs,
+                   std::int64_t* stampNs);
+    void MotionReaderOpened(int delta);  // +1 at an open of the collection, -1 at its close
     Scenario Setup() const;
 
 private:
@@ -130,6 +155,20 @@ private:
     std::thread::id awaiting_;
     std::deque<std::vector<std::uint8_t>> notices_;
     int readersInside_ = 0;  // threads inside ReadNotice; the notice collection has one reader
+    struct Motion {
+        std::vector<std::uint8_t> report;
+        std::int64_t stampNs;
+    };
+    void AdvanceMotionLocked(std::int64_t nowNs);
+    unsigned MotionRateLocked() const;
+    std::condition_variable motionArrived_;
+    mutable std::condition_variable motionTaken_;  // the queue became empty
+    std::deque<Motion> motion_;
+    bool moving_ = false;
+    std::int64_t nextMotionNs_ = 0;  // when the next report is due while moving
+    std::uint64_t motionIndex_ = 0;  // reports due so far, lost ones included
+    std::uint64_t motionSent_ = 0;
+    int motionReaders_ = 0;
 };
 
 // Every virtual mouse attached, and the log of every call.

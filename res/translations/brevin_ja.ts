@@ -212,6 +212,46 @@ Hold the pointer over the window for how to grant it.</source>
         <extracomment>Accessible name of the view of the bytes the simulated mouse stores</extracomment>
         <translation>保存されたブロック</translation>
     </message>
+    <message>
+        <source>Move in circles</source>
+        <extracomment>Check box of the demo: the simulated mouse moves, sending motion reports at its rate</extracomment>
+        <translation>円を描いて動かす</translation>
+    </message>
+    <message>
+        <source>USB link</source>
+        <extracomment>Accessible name of the list of USB links the simulated mouse may sit on</extracomment>
+        <translation>USB 接続</translation>
+    </message>
+    <message>
+        <source>high speed, 125 µs</source>
+        <extracomment>A USB link of the simulated mouse: a port on the computer, polled every 125 microseconds</extracomment>
+        <translation>ハイスピード、125 µs</translation>
+    </message>
+    <message>
+        <source>full speed, 1 ms</source>
+        <extracomment>A USB link of the simulated mouse: a slow hub or port that carries 1000 reports a second</extracomment>
+        <translation>フルスピード、1 ms</translation>
+    </message>
+    <message>
+        <source>Lost reports</source>
+        <extracomment>Accessible name of the list of how many motion reports the simulated mouse loses</extracomment>
+        <translation>失われるレポート</translation>
+    </message>
+    <message>
+        <source>none lost</source>
+        <extracomment>The simulated mouse loses no motion report</extracomment>
+        <translation>損失なし</translation>
+    </message>
+    <message>
+        <source>1 in %1 lost</source>
+        <extracomment>The simulated mouse loses one motion report in every %1</extracomment>
+        <translation>%1 個に 1 個損失</translation>
+    </message>
+    <message>
+        <source>Motion:</source>
+        <extracomment>Row of the demo: the simulated mouse&apos;s movement, its USB link and lost reports</extracomment>
+        <translation>移動：</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -974,6 +1014,139 @@ Hold the pointer over the window for how to grant it.</source>
         <source>Mute</source>
         <extracomment>The keyboard&apos;s mute key</extracomment>
         <translation>ミュート</translation>
+    </message>
+</context>
+<context>
+    <name>RateCheck</name>
+    <message>
+        <source>Check…</source>
+        <extracomment>Button beside the polling rate: opens the check of the rate the computer receives</extracomment>
+        <translation>確認…</translation>
+    </message>
+    <message>
+        <source>Check how many reports a second the computer receives from the mouse</source>
+        <extracomment>Tool tip and screen-reader description of the &quot;Check…&quot; button</extracomment>
+        <translation>コンピューターがマウスから毎秒受け取るレポート数を確認します</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <extracomment>A rate in reports a second; %1 is a whole number</extracomment>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>low speed</source>
+        <extracomment>USB&apos;s slowest bus speed (1.5 Mbit/s), as USB names it</extracomment>
+        <translation>ロースピード</translation>
+    </message>
+    <message>
+        <source>full speed</source>
+        <extracomment>USB&apos;s 12 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>フルスピード</translation>
+    </message>
+    <message>
+        <source>high speed</source>
+        <extracomment>USB&apos;s 480 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>ハイスピード</translation>
+    </message>
+    <message>
+        <source>Plot of the rate received and of the report intervals</source>
+        <extracomment>Accessible name of the plot in the polling-rate check</extracomment>
+        <translation>受信レートとレポート間隔のグラフ</translation>
+    </message>
+    <message>
+        <source>Rate over the last 10 seconds</source>
+        <extracomment>Caption of the upper plot: reports a second, over the last ten seconds</extracomment>
+        <translation>直近 10 秒のレート</translation>
+    </message>
+    <message>
+        <source>Report intervals</source>
+        <extracomment>Caption of the lower plot: the time between one report and the next</extracomment>
+        <translation>レポート間隔</translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <extracomment>An interval between two reports in microseconds; %1 is a whole number</extracomment>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>Polling Rate Check</source>
+        <extracomment>Title of the dialog that counts the reports a second the computer receives</extracomment>
+        <translation>ポーリングレートの確認</translation>
+    </message>
+    <message>
+        <source>Move the mouse in circles.</source>
+        <extracomment>What the user does while the check counts the mouse&apos;s reports</extracomment>
+        <translation>マウスを円を描くように動かしてください。</translation>
+    </message>
+    <message>
+        <source>Rate received:</source>
+        <extracomment>Caption of the reports a second the computer received over the last second of movement</extracomment>
+        <translation>受信レート：</translation>
+    </message>
+    <message>
+        <source>Rate set:</source>
+        <extracomment>Caption of the polling rate the mouse holds</extracomment>
+        <translation>設定レート：</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <extracomment>Caption of the USB link of the mouse: its speed and how often the computer polls it</extracomment>
+        <translation>接続：</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s motion reports cannot be read: is it plugged in, and does the udev rule give this user access?</source>
+        <extracomment>The check cannot start: the mouse&apos;s motion reports cannot be opened</extracomment>
+        <translation>マウスの移動レポートを読み取れません。マウスは接続されていますか？ udev ルールはこのユーザーにアクセスを許可していますか？</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged: the check stopped.</source>
+        <extracomment>The mouse was unplugged while the check counted its reports</extracomment>
+        <translation>マウスが取り外されました。確認を停止しました。</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <extracomment>The mouse&apos;s link is not a USB link the system describes (no speed to show)</extracomment>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s): carries up to %3 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 the most reports a second it carries</extracomment>
+        <translation>USB %1 (%2 Mbit/s)：最大 %3 Hz まで</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s), polled every %3 µs: carries up to %4 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 how often the computer polls the mouse in microseconds, %4 the most reports a second it carries</extracomment>
+        <translation>USB %1 (%2 Mbit/s)、%3 µs ごとにポーリング：最大 %4 Hz まで</translation>
+    </message>
+    <message>
+        <source>This USB port or hub carries at most %1 Hz: plug the mouse into a port on the computer itself.</source>
+        <extracomment>Advice when the port, hub or cable is slower than USB high speed; %1 its most Hz</extracomment>
+        <translation>この USB ポートまたはハブは最大 %1 Hz までです。マウスをコンピューター本体のポートに接続してください。</translation>
+    </message>
+    <message>
+        <source>The computer polls the mouse only every %1 µs, at most %2 Hz: remove usbhid.mousepoll from the kernel&apos;s command line.</source>
+        <extracomment>Advice when the computer polls the mouse less often than the rate set needs; %1 the interval in microseconds, %2 the most reports a second; keep &quot;usbhid.mousepoll&quot; as it is (a setting of Linux)</extracomment>
+        <translation>コンピューターは %1 µs ごとにしかマウスをポーリングしません (最大 %2 Hz)。カーネルのコマンドラインから usbhid.mousepoll を削除してください。</translation>
+    </message>
+    <message>
+        <source>No verdict yet: keep moving the mouse.</source>
+        <extracomment>Verdict before enough reports came: nothing to judge yet</extracomment>
+        <translation>まだ判定できません。マウスを動かし続けてください。</translation>
+    </message>
+    <message>
+        <source>The computer receives the rate set.</source>
+        <extracomment>Verdict: the computer receives as many reports a second as the mouse is set to send</extracomment>
+        <translation>コンピューターは設定どおりのレートを受信しています。</translation>
+    </message>
+    <message>
+        <source>Reports arrive at %1 Hz, not at the %2 Hz set.</source>
+        <extracomment>Verdict: reports arrive regularly at %1 Hz, fewer than the %2 Hz set</extracomment>
+        <translation>レポートは設定の %2 Hz ではなく %1 Hz で届いています。</translation>
+    </message>
+    <message>
+        <source>%1 % of the reports are lost.</source>
+        <extracomment>Verdict: a share of the reports never arrives; %1 is a whole number of percent</extracomment>
+        <translation>レポートの %1% が失われています。</translation>
     </message>
 </context>
 <context>

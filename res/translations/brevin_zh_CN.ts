@@ -212,6 +212,46 @@ Hold the pointer over the window for how to grant it.</source>
         <extracomment>Accessible name of the view of the bytes the simulated mouse stores</extracomment>
         <translation>已存储数据块</translation>
     </message>
+    <message>
+        <source>Move in circles</source>
+        <extracomment>Check box of the demo: the simulated mouse moves, sending motion reports at its rate</extracomment>
+        <translation>画圈移动</translation>
+    </message>
+    <message>
+        <source>USB link</source>
+        <extracomment>Accessible name of the list of USB links the simulated mouse may sit on</extracomment>
+        <translation>USB 连接</translation>
+    </message>
+    <message>
+        <source>high speed, 125 µs</source>
+        <extracomment>A USB link of the simulated mouse: a port on the computer, polled every 125 microseconds</extracomment>
+        <translation>高速，125 µs</translation>
+    </message>
+    <message>
+        <source>full speed, 1 ms</source>
+        <extracomment>A USB link of the simulated mouse: a slow hub or port that carries 1000 reports a second</extracomment>
+        <translation>全速，1 ms</translation>
+    </message>
+    <message>
+        <source>Lost reports</source>
+        <extracomment>Accessible name of the list of how many motion reports the simulated mouse loses</extracomment>
+        <translation>丢失的报告</translation>
+    </message>
+    <message>
+        <source>none lost</source>
+        <extracomment>The simulated mouse loses no motion report</extracomment>
+        <translation>不丢失</translation>
+    </message>
+    <message>
+        <source>1 in %1 lost</source>
+        <extracomment>The simulated mouse loses one motion report in every %1</extracomment>
+        <translation>每 %1 个丢失 1 个</translation>
+    </message>
+    <message>
+        <source>Motion:</source>
+        <extracomment>Row of the demo: the simulated mouse&apos;s movement, its USB link and lost reports</extracomment>
+        <translation>移动：</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -974,6 +1014,139 @@ Hold the pointer over the window for how to grant it.</source>
         <source>Mute</source>
         <extracomment>The keyboard&apos;s mute key</extracomment>
         <translation>静音</translation>
+    </message>
+</context>
+<context>
+    <name>RateCheck</name>
+    <message>
+        <source>Check…</source>
+        <extracomment>Button beside the polling rate: opens the check of the rate the computer receives</extracomment>
+        <translation>检查…</translation>
+    </message>
+    <message>
+        <source>Check how many reports a second the computer receives from the mouse</source>
+        <extracomment>Tool tip and screen-reader description of the &quot;Check…&quot; button</extracomment>
+        <translation>检查电脑每秒从鼠标收到多少个报告</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <extracomment>A rate in reports a second; %1 is a whole number</extracomment>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>low speed</source>
+        <extracomment>USB&apos;s slowest bus speed (1.5 Mbit/s), as USB names it</extracomment>
+        <translation>低速</translation>
+    </message>
+    <message>
+        <source>full speed</source>
+        <extracomment>USB&apos;s 12 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>全速</translation>
+    </message>
+    <message>
+        <source>high speed</source>
+        <extracomment>USB&apos;s 480 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>高速</translation>
+    </message>
+    <message>
+        <source>Plot of the rate received and of the report intervals</source>
+        <extracomment>Accessible name of the plot in the polling-rate check</extracomment>
+        <translation>接收回报率与报告间隔的曲线图</translation>
+    </message>
+    <message>
+        <source>Rate over the last 10 seconds</source>
+        <extracomment>Caption of the upper plot: reports a second, over the last ten seconds</extracomment>
+        <translation>最近 10 秒的回报率</translation>
+    </message>
+    <message>
+        <source>Report intervals</source>
+        <extracomment>Caption of the lower plot: the time between one report and the next</extracomment>
+        <translation>报告间隔</translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <extracomment>An interval between two reports in microseconds; %1 is a whole number</extracomment>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>Polling Rate Check</source>
+        <extracomment>Title of the dialog that counts the reports a second the computer receives</extracomment>
+        <translation>回报率检查</translation>
+    </message>
+    <message>
+        <source>Move the mouse in circles.</source>
+        <extracomment>What the user does while the check counts the mouse&apos;s reports</extracomment>
+        <translation>请画圈移动鼠标。</translation>
+    </message>
+    <message>
+        <source>Rate received:</source>
+        <extracomment>Caption of the reports a second the computer received over the last second of movement</extracomment>
+        <translation>接收回报率：</translation>
+    </message>
+    <message>
+        <source>Rate set:</source>
+        <extracomment>Caption of the polling rate the mouse holds</extracomment>
+        <translation>设定回报率：</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <extracomment>Caption of the USB link of the mouse: its speed and how often the computer polls it</extracomment>
+        <translation>连接：</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s motion reports cannot be read: is it plugged in, and does the udev rule give this user access?</source>
+        <extracomment>The check cannot start: the mouse&apos;s motion reports cannot be opened</extracomment>
+        <translation>无法读取鼠标的移动报告：鼠标是否已连接？udev 规则是否允许此用户访问？</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged: the check stopped.</source>
+        <extracomment>The mouse was unplugged while the check counted its reports</extracomment>
+        <translation>鼠标已拔出：检查已停止。</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <extracomment>The mouse&apos;s link is not a USB link the system describes (no speed to show)</extracomment>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s): carries up to %3 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 the most reports a second it carries</extracomment>
+        <translation>USB %1（%2 Mbit/s）：最高可承载 %3 Hz</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s), polled every %3 µs: carries up to %4 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 how often the computer polls the mouse in microseconds, %4 the most reports a second it carries</extracomment>
+        <translation>USB %1（%2 Mbit/s），每 %3 µs 轮询一次：最高可承载 %4 Hz</translation>
+    </message>
+    <message>
+        <source>This USB port or hub carries at most %1 Hz: plug the mouse into a port on the computer itself.</source>
+        <extracomment>Advice when the port, hub or cable is slower than USB high speed; %1 its most Hz</extracomment>
+        <translation>此 USB 端口或集线器最高只能承载 %1 Hz：请把鼠标插到电脑本身的端口上。</translation>
+    </message>
+    <message>
+        <source>The computer polls the mouse only every %1 µs, at most %2 Hz: remove usbhid.mousepoll from the kernel&apos;s command line.</source>
+        <extracomment>Advice when the computer polls the mouse less often than the rate set needs; %1 the interval in microseconds, %2 the most reports a second; keep &quot;usbhid.mousepoll&quot; as it is (a setting of Linux)</extracomment>
+        <translation>电脑每 %1 µs 才轮询一次鼠标，最高 %2 Hz：请从内核命令行中删除 usbhid.mousepoll。</translation>
+    </message>
+    <message>
+        <source>No verdict yet: keep moving the mouse.</source>
+        <extracomment>Verdict before enough reports came: nothing to judge yet</extracomment>
+        <translation>尚无结论：请继续移动鼠标。</translation>
+    </message>
+    <message>
+        <source>The computer receives the rate set.</source>
+        <extracomment>Verdict: the computer receives as many reports a second as the mouse is set to send</extracomment>
+        <translation>电脑收到的正是设定的回报率。</translation>
+    </message>
+    <message>
+        <source>Reports arrive at %1 Hz, not at the %2 Hz set.</source>
+        <extracomment>Verdict: reports arrive regularly at %1 Hz, fewer than the %2 Hz set</extracomment>
+        <translation>报告以 %1 Hz 到达，而不是设定的 %2 Hz。</translation>
+    </message>
+    <message>
+        <source>%1 % of the reports are lost.</source>
+        <extracomment>Verdict: a share of the reports never arrives; %1 is a whole number of percent</extracomment>
+        <translation>%1% 的报告丢失。</translation>
     </message>
 </context>
 <context>

@@ -16,11 +16,13 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/Translations.h"
+#include "pages/advanced/CRateCheckDlg.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CFixedCPI.h"
 #include "pages/basic/CSensorDlg.h"
 #include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
+#include "platform/Pause.h"
 #include "res/DialogTemplates.h"
 #include "sim/VirtualMouse.h"
 
@@ -122,5 +124,31 @@ int main(int argc, char** argv) {
     fixed.show();
     if (!QTest::qWaitForWindowExposed(&fixed)) return 1;
     ok = Save(&fixed, dir, "fixed-cpi.png") && ok;
+    fixed.close();
+
+    // The rate check at 8000 Hz while the mouse moves in circles, with a
+    // rest of half a second; then the same on a full-speed port, which
+    // carries 1000 Hz, with the advice. Motion runs on the virtual clock.
+    sim::VirtualMouse& mouse = *sim::World::Mice().front();
+    for (const bool fullSpeed : {false, true}) {
+        mouse.Script([fullSpeed](sim::Scenario& s) {
+            s.linkSpeedMbps = fullSpeed ? "12" : "480";
+            s.linkIntervalUs = fullSpeed ? 1000 : 125;
+        });
+        CRateCheckDlg check(&window.AdvancedPage(), 8000);
+        check.show();
+        if (!QTest::qWaitForWindowExposed(&check)) return 1;
+        mouse.StartMoving();
+        for (int step = 0; step < 60; ++step) {
+            if (step == 30) mouse.StopMoving();
+            if (step == 35) mouse.StartMoving();
+            Pause(100);
+            mouse.AdvanceMotion();
+            if (!mouse.WaitMotionTaken(20'000)) return 1;
+        }
+        check.Refresh();
+        ok = Save(&check, dir, fullSpeed ? "rate-check-full-speed.png" : "rate-check.png") && ok;
+        mouse.StopMoving();
+    }
     return ok ? 0 : 1;
 }
