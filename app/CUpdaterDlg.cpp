@@ -55,7 +55,10 @@ constexpr int kLockRetryMs = 50;  // the box tries the lock again this often
 // Each tab's text stands between two spaces on each side, in every language.
 //: Tab of the page with the CPI levels and the lift-off distance
 const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("Dialog", "Basic Settings"),
+                                 //: Tab of the page with the polling rate, the click filters
+                                 //: and the SPDT modes
                                  QT_TRANSLATE_NOOP("Dialog", "Advanced Settings"),
+                                 //: Tab of the page that gives each mouse button its action
                                  QT_TRANSLATE_NOOP("Dialog", "Button Mapping")};
 
 // What a user sees over the window while permission to the mouse is denied.
@@ -67,18 +70,23 @@ QString AccessDeniedTip(const std::string& node, const AccessRule& location) {
     bool active = false;
     for (const QString& dir : location.udevDirs) active = active || rule.startsWith(dir);
     active = active && installed;
+    //: Tip over the window while the system refuses this user the mouse; %1 is the
+    //: device file (/dev/hidraw…). The lines below it say how to grant access.
     QString tip = QCoreApplication::translate("CUpdaterDlg",
                                               "No access to the mouse.\n"
                                               "It is plugged in, but this user may not open %1.")
                       .arg(QString::fromStdString(node));
     if (active) {
         tip += QStringLiteral("\n\n") +
+               //: %1 is the rule file's path; udev is the system's device manager, keep
+               //: the word
                QCoreApplication::translate("CUpdaterDlg",
                                            "The udev rule that grants access is installed\n(%1):\n"
                                            "unplug the mouse and plug it in again.")
                    .arg(rule);
     } else if (installed) {
         tip += QStringLiteral("\n\n") +
+               //: %1 is the rule file's path; keep the command line as it is
                QCoreApplication::translate("CUpdaterDlg",
                                            "Install the udev rule that grants access, then unplug\n"
                                            "the mouse and plug it in again:\n"
@@ -86,6 +94,7 @@ QString AccessDeniedTip(const std::string& node, const AccessRule& location) {
                    .arg(rule);
     } else {
         tip += QStringLiteral("\n\n") +
+               //: %1 is the rule file's name; keep the folder /etc/udev/rules.d/ as it is
                QCoreApplication::translate(
                    "CUpdaterDlg",
                    "Copy the udev rule %1 that comes with\n"
@@ -94,8 +103,24 @@ QString AccessDeniedTip(const std::string& node, const AccessRule& location) {
                    .arg(QFileInfo(rule).fileName());
     }
     return tip + QStringLiteral("\n\n") +
+           //: Last line of the tip: who gets the mouse once the rule is in place (the user
+           //: at the seat, not every user of the computer)
            QCoreApplication::translate(
                "CUpdaterDlg", "The rule grants access to the user logged in at this computer.");
+}
+
+// The program that holds the mouse, in the reader's language: in English the
+// words of DescribeMouseLockHolder.
+QString MouseLockHolderText(const MouseLockHolder& holder) {
+    const QString pid = QString::number(holder.pid);
+    if (holder.name.empty())
+        //: Fills %1 of "The mouse is in use by %1." when only the process number (%1
+        //: here) is known
+        return QCoreApplication::translate("CUpdaterDlg", "process %1").arg(pid);
+    //: Fills %1 of "The mouse is in use by %1.": %1 is the program's name as the
+    //: system gives it, %2 its process number
+    return QCoreApplication::translate("CUpdaterDlg", "%1 (process %2)")
+        .arg(QString::fromStdString(holder.name), pid);
 }
 
 // The controls of each page that need the mouse. Labels, hidden controls and
@@ -248,6 +273,8 @@ void CUpdaterDlg::OnInitDialog() {
     // without one.
     std::optional<MouseLockGuard> mouse;
     const bool held =
+        //: What waits while another program has the mouse (as the window starts or the
+        //: mouse comes back); it fills %2 of "The mouse is in use by %1. %2 goes on…"
         HoldMouse(mouse, QCoreApplication::translate("CUpdaterDlg", "Reading the mouse"));
     FirmwareVersionReply reply;
     if (held && ReadFirmwareVersion(reply) == kResultOk) {
@@ -351,6 +378,8 @@ void CUpdaterDlg::OnDeviceArrival() {
     // that needs the mouse may look ready; the group stays as it was.
     if (!found) return;
     std::optional<MouseLockGuard> mouse;
+    //: What waits while another program has the mouse (as the window starts or the
+    //: mouse comes back); it fills %2 of "The mouse is in use by %1. %2 goes on…"
     if (!HoldMouse(mouse, QCoreApplication::translate("CUpdaterDlg", "Reading the mouse")))
         return;  // the group stays as it was, as without a mouse
     EnableDeviceControls(true);
@@ -492,12 +521,13 @@ void CUpdaterDlg::ShowAccessDenied(const std::string& node) {
     // without a tip of its own, the disabled ones included. The label says it
     // without hovering, where the firmware version would be.
     setToolTip(node.empty() ? QString() : AccessDeniedTip(node, accessRule_));
-    noAccess_->setText(node.empty() ? QString()
-                                    : QCoreApplication::translate(
-                                          "CUpdaterDlg",
-                                          "No access to the mouse: this user may not open %1.\n"
-                                          "Hold the pointer over the window for how to grant it.")
-                                          .arg(QString::fromStdString(node)));
+    //: Shown in the window where the firmware version would be; %1 is the device
+    //: file (/dev/hidraw…)
+    const QString reason = QCoreApplication::translate(
+        "CUpdaterDlg",
+        "No access to the mouse: this user may not open %1.\n"
+        "Hold the pointer over the window for how to grant it.");
+    noAccess_->setText(node.empty() ? QString() : reason.arg(QString::fromStdString(node)));
     noAccess_->setVisible(!node.empty());
 }
 
@@ -623,8 +653,14 @@ bool CUpdaterDlg::HoldMouse(std::optional<MouseLockGuard>& hold, const QString& 
     hold.reset();
     const auto text = [&what] {
         const std::optional<MouseLockHolder> holder = FindMouseLockHolder(devicePath);
-        const QString who = holder ? QString::fromStdString(DescribeMouseLockHolder(*holder))
+        const QString who = holder ? MouseLockHolderText(*holder)
+                                   //: Fills %1 of "The mouse is in use by %1." when the
+                                   //: program that holds the mouse cannot be named
                                    : QCoreApplication::translate("CUpdaterDlg", "another program");
+        //: Box while another program talks to the mouse. %1 names that program (its name
+        //: and process number) or is "another program"; %2 is what waits: the button's
+        //: name "APPLY" or "Factory Reset", or "Reading the mouse". The box closes by
+        //: itself when the mouse is free; Cancel is the box's only button.
         return QCoreApplication::translate("CUpdaterDlg",
                                            "The mouse is in use by %1.\n"
                                            "%2 goes on once it has finished; Cancel gives it up.")

@@ -76,12 +76,16 @@ SettingsFileActions::SettingsFileActions(QWidget& window, PageHost& host, QWidge
         button->show();
         return button;
     };
+    //: Button beside APPLY: saves the settings shown to a file (not to the mouse)
     save_ = place(QCoreApplication::translate("SettingsFileActions", "Save…"),
                   QStringLiteral("saveSettings"), 12);
+    //: Button beside APPLY: loads settings from a file into the window; APPLY writes them
     load_ = place(QCoreApplication::translate("SettingsFileActions", "Load…"),
                   QStringLiteral("loadSettings"), 66);
+    //: Tip of the Save… button
     save_->setToolTip(
         QCoreApplication::translate("SettingsFileActions", "Save the settings shown to a file"));
+    //: Tip of the Load… button
     load_->setToolTip(QCoreApplication::translate(
         "SettingsFileActions", "Load settings from a file; APPLY writes them to the mouse"));
     connect(save_, &QPushButton::clicked, this, &SettingsFileActions::OnSave);
@@ -142,6 +146,7 @@ void SettingsFileActions::OnSave() {
     {
         const platform::NestedUi open;
         path = QFileDialog::getSaveFileName(
+            //: Title of the file dialog that chooses where to save the settings
             &window_, QCoreApplication::translate("SettingsFileActions", "Save Settings"),
             lastFolder_ + QStringLiteral("/brevin-settings.json"), Filter());
     }
@@ -154,6 +159,7 @@ void SettingsFileActions::OnLoad() {
     {
         const platform::NestedUi open;
         path = QFileDialog::getOpenFileName(
+            //: Title of the file dialog that chooses a settings file to load
             &window_, QCoreApplication::translate("SettingsFileActions", "Load Settings"),
             lastFolder_, Filter());
     }
@@ -182,16 +188,28 @@ bool SettingsFileActions::LoadFile(const QString& path) {
     // terminal or a device would block the window in the read.
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int openError = errno;
     struct stat st {};
     settings_file::Parsed parsed;
+    // The refusals are the window's own and read in the user's language.
+    const auto refuse = [&parsed](const QString& reason) {
+        parsed.errors.push_back({std::string(), reason.toStdString()});
+    };
     if (fd < 0) {
-        parsed.errors.push_back(
-            {std::string(), std::string("cannot open: ") + std::strerror(errno)});
+        //: Why a settings file was not loaded; %1 is the system's reason
+        refuse(QCoreApplication::translate("SettingsFileActions", "cannot open: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(openError))));
     } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        parsed.errors.push_back(
-            {std::string(), S_ISDIR(st.st_mode) ? "is a directory, not a settings file"
-                                                : "not a regular file (a pipe, a terminal or a "
-                                                  "device): not a settings file"});
+        if (S_ISDIR(st.st_mode))
+            //: Why a dropped or chosen path was not loaded: it is a folder
+            refuse(QCoreApplication::translate("SettingsFileActions",
+                                               "is a directory, not a settings file"));
+        else
+            //: Why a path was not loaded: it names a pipe, a terminal or a device, which
+            //: the tool refuses before reading
+            refuse(QCoreApplication::translate("SettingsFileActions",
+                                               "not a regular file (a pipe, a terminal or a "
+                                               "device): not a settings file"));
     } else {
         // The file that was judged, read again through its descriptor.
         parsed = settings_file::ReadSettingsFile("/proc/self/fd/" + std::to_string(fd), kVendorId,

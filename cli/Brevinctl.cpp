@@ -325,6 +325,7 @@ std::string HelpText() {
         "  6  a bad settings file or value; nothing was changed\n"
         "  7  the configuration window is open; brevinctl does not write meanwhile\n"
         "  8  a file or standard output could not be written\n"
+        "  9  rate: too few motion reports came; move the mouse while it counts\n"
         "\n"
         "See also:\n"
         "  brevin-config, the configuration window; udev(7), for access to the mouse.\n";

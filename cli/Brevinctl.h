@@ -20,6 +20,7 @@ enum Exit : int {
     kBadInput = 6,      // a bad settings file or value; nothing was changed
     kWindowOpen = 7,    // the window runs: brevinctl only reads meanwhile
     kCannotWrite = 8,   // a file or standard output could not be written
+    kNoMotion = 9,      // rate: too few motion reports came to judge the rate
 };
 
 struct Io {

@@ -11,6 +11,7 @@
 
 #include "cli/Command.h"
 #include "cli/FileWrite.h"
+#include "cli/RateCommand.h"
 #include "config/MouseConfig.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
@@ -447,6 +448,21 @@ Runner DeclareReset(CLI::App& app) {
     };
 }
 
+// --- rate ---
+
+Runner DeclareRate(CLI::App& app) {
+    auto o = std::make_shared<RateOptions>();
+    app.add_option("--seconds", o->seconds, "count for SECONDS while you move the mouse "
+                                            "(default 5)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1u, 600u));
+    AddJsonOption(app, o->json, "print an object with \"link\", \"rate-set-hz\", "
+                                "\"received-hz\", \"average-hz\", \"reports\", "
+                                "\"moving-seconds\" and \"verdict\"");
+    AddWaitOption(app, o->wait);
+    return [o](Io& io) { return Rate(*o, io); };
+}
+
 // --- help ---
 
 Runner DeclareHelp(CLI::App& app) {
@@ -514,6 +530,16 @@ const CommandSpec kCommands[] = {
      "  brevinctl reset\n"
      "  brevinctl reset --yes --wait 10\n",
      DeclareReset},
+    {"rate", "", "while you move the mouse: the USB link, the rate set and the rate received",
+     "Counts the mouse's motion reports (a copy: the pointer moves as ever) and\n"
+     "prints the link's speed and polling interval (with advice when they cannot\n"
+     "carry the rate set), the rate set, the reports a second over the last second\n"
+     "of movement and on average while moving, and a verdict (as-set, capped,\n"
+     "lost). Pauses in movement are not counted as lost reports. Changes nothing.\n"
+     "Exit 9 when too few reports came: move the mouse while it counts.\n",
+     "  brevinctl rate\n"
+     "  brevinctl rate --seconds 10 --json\n",
+     DeclareRate},
     {"help", "[COMMAND]", "this text, or a command's help with examples", "",
      "  brevinctl help\n"
      "  brevinctl help set\n",

@@ -176,6 +176,7 @@ constexpr KeyNameEntry kKeyNames[] = {
     //: The Clear key (keypad 5 with Num Lock off on some keyboards)
     {kVk, 0x0C, QT_TRANSLATE_NOOP("Keys", "Clear")},
     {kVk, 0x0D, QT_TRANSLATE_NOOP("Keys", "Enter")},
+    //: The Pause key (Pause/Break), not the media key PLAY/PAUSE
     {kVk, 0x13, QT_TRANSLATE_NOOP("Keys", "Pause")},
     {kVk, 0x14, QT_TRANSLATE_NOOP("Keys", "Caps Lock")},
     {kVk, 0x1B, QT_TRANSLATE_NOOP("Keys", "Esc")}, {kVk, 0x20, QT_TRANSLATE_NOOP("Keys", "Space")},

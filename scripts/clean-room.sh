@@ -218,11 +218,12 @@ want=$(printf '%s\n' "apt-get update" "apt-get install -y --no-install-recommend
   fail "sudo was asked to run:"$'\n'"$(cat "$root/tmp/sudo-calls")"$'\n'"expected:"$'\n'"$want"
 sed 's/^/  sudo was asked to run: /' "$root/tmp/sudo-calls"
 : >"$root/tmp/sudo-calls"
-inside root env CCACHE_DIR=/var/cache/brevin-ccache ccache --zero-stats >/dev/null
+# As the newcomer: a file the cache makes as root (stats too) would shut them out.
+cached "$newcomer" "/home/$newcomer" ccache --zero-stats >/dev/null
 t=$(seconds)
 cached "$newcomer" "/home/$newcomer" timeout 1200 bash "/home/$newcomer/brevin/scripts/run.sh" --build-only >"$root/tmp/build.log" 2>&1 ||
   step_failed "$root/tmp/build.log" "run.sh --build-only as $newcomer failed"
-echo "  built in $(($(seconds) - t)) s ($(inside root env CCACHE_DIR=/var/cache/brevin-ccache ccache --print-stats 2>/dev/null |
+echo "  built in $(($(seconds) - t)) s ($(cached "$newcomer" "/home/$newcomer" ccache --print-stats 2>/dev/null |
   awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { h += $2 } $1 == "cache_miss" { m += $2 }
   END { printf "%d compiled, %d from the cache", m, h }'))"
 demo_window "$newcomer" "/home/$newcomer/brevin"

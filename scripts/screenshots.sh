@@ -7,7 +7,7 @@
 # copied into docs/images/ for the README. screenshots/scale-<factor>/ holds the
 # page pictures at QT_SCALE_FACTOR 1.25 to 2, with close-ups of an SPDT combo
 # and of the pages' frame corners. screenshots/lang-<language>-<scale>/ holds
-# the three pages in German, French, Russian and Japanese at 1x and 2x.
+# the three pages and the rate check in German, French, Russian and Japanese at 1x and 2x.
 # fit-1280x650-*.png show the window on a 1920x1080 screen at 150 % less a
 # panel and a title bar (1280x650 logical), at the top of its pages and
 # scrolled down by Tab.
@@ -59,19 +59,19 @@ for i in 0 1 2; do
 done
 # The Advanced Settings page in two more states, by keyboard from its tab:
 # "Glass Mode" ticked, then the right button's SPDT combo in a mode. Tab order
-# on the page is template order: "Glass Mode" is its 16th stop, the right SPDT
-# combo two stops before it.
+# on the page is template order, with "Check…" right after the polling rate:
+# "Glass Mode" is its 17th stop, the right SPDT combo two stops before it.
 xdotool key --window "$window" Left
 sleep 0.3
-xdotool key --window "$window" --delay 50 $(printf 'Tab %.0s' $(seq 16)) space
+xdotool key --window "$window" --delay 50 $(printf 'Tab %.0s' $(seq 17)) space
 sleep 0.5
 import -window "$window" "$out/main-advanced-glass.png"
 xdotool key --window "$window" --delay 50 space shift+Tab shift+Tab Down
 sleep 0.5
 import -window "$window" "$out/main-advanced-spdt.png"
-# Back as the tabs left it: the mode off, the focus on the tab bar (14 stops
+# Back as the tabs left it: the mode off, the focus on the tab bar (15 stops
 # back from that combo), "Button Mapping" in front.
-xdotool key --window "$window" --delay 50 Up $(printf 'shift+Tab %.0s' $(seq 14)) Right
+xdotool key --window "$window" --delay 50 Up $(printf 'shift+Tab %.0s' $(seq 15)) Right
 sleep 0.5
 
 control=$(xdotool search --name "Virtual mouse" | head -n 1)
@@ -121,7 +121,8 @@ if [ -n "$control" ]; then
   import -window "$control" "$out/demo-control-after-apply.png"
 fi
 # The Basic page with two rows and with separate axes, the Advanced page in
-# "Zelo Speed Mode", and the Fixed CPI dialog; then the same at other scales.
+# "Zelo Speed Mode", the Fixed CPI dialog and the rate check; then the same at
+# other scales.
 ./build/app/brevin-page-shots "$out" >/dev/null
 for scale in 1.25 1.5 1.75 2; do
   QT_SCALE_FACTOR=$scale ./build/app/brevin-page-shots "$out/scale-$scale" >/dev/null

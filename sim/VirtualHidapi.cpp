@@ -2,6 +2,7 @@
 // conventions: report ID in byte 0, byte counts that include it, -1 with errno.
 #include <hidapi.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "device/RateCheck.h"
 #include "platform/Pause.h"
 #include "sim/VirtualMouse.h"
 
@@ -24,6 +26,8 @@ struct hid_device_ {
     std::string path;
     bool nonblocking = false;
     std::atomic<int> callsInside{0};  // hidapi 0.x is not thread-safe per handle
+    bool motion = false;              // the standard mouse collection: motion reports
+    std::int64_t lastStampNs = 0;     // when the last motion report read was sent
 };
 
 namespace {
@@ -143,6 +147,8 @@ HID_API_EXPORT hid_device* HID_API_CALL hid_open_path(const char* path) {
             dev->mouse = mouse;
             dev->generation = mouse->Generation();
             dev->path = path;
+            dev->motion = c == Collection::StandardMouse;
+            if (dev->motion) mouse->MotionReaderOpened(1);
             Record(Op::Open, path, nullptr, 0, 0);
             return dev;
         }
@@ -165,6 +171,7 @@ void HID_API_EXPORT HID_API_CALL hid_close(hid_device* dev) {
     {
         HandleEntry entry(dev);
         Record(Op::Close, dev->path, nullptr, 0, 0);
+        if (dev->motion) dev->mouse->MotionReaderOpened(-1);
     }
     delete dev;
 }
@@ -192,6 +199,9 @@ int HID_API_EXPORT HID_API_CALL hid_get_feature_report(hid_device* dev, unsigned
 int HID_API_EXPORT HID_API_CALL hid_read_timeout(hid_device* dev, unsigned char* data,
                                                  size_t length, int milliseconds) {
     HandleEntry entry(dev);
+    if (dev->motion)  // thousands a second: not recorded
+        return dev->mouse->ReadMotion(dev->generation, data, length, milliseconds,
+                                      &dev->lastStampNs);
     const int result = dev->mouse->ReadNotice(dev->generation, data, length, milliseconds);
     const int saved = errno;
     if (result != 0) Record(Op::Read, dev->path, data, result, result);
@@ -214,3 +224,19 @@ HID_API_EXPORT const wchar_t* HID_API_CALL hid_error(hid_device* /*dev*/) {
 }
 
 }  // extern "C"
+
+// The rate check's view of the virtual mice: the link their scenario names,
+// and the virtual time each motion report was sent.
+UsbLink ReadUsbLink(const std::string& devnode) {
+    for (const auto& mouse : World::Mice()) {
+        if (!mouse->Plugged() || mouse->PathOf(Collection::StandardMouse) != devnode) continue;
+        const sim::Scenario setup = mouse->Setup();
+        if (std::find(setup.order.begin(), setup.order.end(), Collection::StandardMouse) ==
+            setup.order.end())
+            continue;
+        return UsbLink{true, setup.linkSpeedMbps, setup.linkIntervalUs};
+    }
+    return {};
+}
+
+std::int64_t ReadStampNs(hid_device* device) { return device->lastStampNs; }

@@ -53,6 +53,10 @@ void VirtualMouse::GoneLocked() {
     awaiting_ = {};
     notices_.clear();
     noticeArrived_.notify_all();
+    motion_.clear();
+    moving_ = false;
+    motionArrived_.notify_all();
+    motionTaken_.notify_all();
 }
 
 void VirtualMouse::Unplug() {
@@ -314,6 +318,125 @@ int VirtualMouse::ReadNotice(int generation, std::uint8_t* data, std::size_t len
     notices_.pop_front();
     const std::size_t n = std::min(length, notice.size());
     std::copy_n(notice.begin(), n, data);
+    return static_cast<int>(n);
+}
+
+namespace {
+constexpr std::int64_t kSecondNs = 1'000'000'000;
+// Where the configuration block keeps the polling-rate code (8000 / Hz).
+unsigned RateOfBlock(const ConfigBlock& block) {
+    MouseConfig config{};
+    ParseConfigBlock(block, config);
+    const unsigned code = config.pollingRate;
+    return code == 1 || code == 2 || code == 4 || code == 8 ? 8000 / code : 8000;
+}
+// What the link lets through: one report per frame (1 ms on full speed, 8 ms
+// on low speed, 125 µs microframes above), at most one per endpoint interval.
+unsigned LinkCarriesHz(const std::string& speedMbps, unsigned intervalUs) {
+    const double mbps = std::strtod(speedMbps.c_str(), nullptr);
+    unsigned hz = mbps < 2 ? 125 : mbps < 100 ? 1000 : 8000;
+    if (intervalUs != 0) hz = std::min(hz, 1'000'000u / intervalUs);
+    return hz;
+}
+std::int64_t NowNs() { return std::int64_t(ClockNowMs()) * 1'000'000; }
+}  // namespace
+
+unsigned VirtualMouse::MotionRateLocked() const {
+    return std::min(RateOfBlock(scenario_.block),
+                    LinkCarriesHz(scenario_.linkSpeedMbps, scenario_.linkIntervalUs));
+}
+
+unsigned VirtualMouse::MotionRateHz() const {
+    std::lock_guard lock(mutex_);
+    return MotionRateLocked();
+}
+
+void VirtualMouse::AdvanceMotionLocked(std::int64_t nowNs) {
+    if (!moving_ || !plugged_) return;
+    const std::int64_t period = kSecondNs / MotionRateLocked();
+    bool any = false;
+    for (; nextMotionNs_ <= nowNs; nextMotionNs_ += period) {
+        ++motionIndex_;
+        if (scenario_.loseEvery != 0 && motionIndex_ % scenario_.loseEvery == 0) continue;
+        if (motionReaders_ == 0) continue;
+        ++motionSent_;
+        // A small circle: buttons, x, y, as the standard mouse report has them.
+        static constexpr std::int8_t kCircle[8][2] = {{3, 0}, {2, 2}, {0, 3}, {-2, 2},
+                                                      {-3, 0}, {-2, -2}, {0, -3}, {2, -2}};
+        const auto& step = kCircle[motionIndex_ / 64 % 8];
+        motion_.push_back({{0, std::uint8_t(step[0]), std::uint8_t(step[1])}, nextMotionNs_});
+        any = true;
+    }
+    if (any) motionArrived_.notify_all();
+}
+
+void VirtualMouse::StartMoving() {
+    std::lock_guard lock(mutex_);
+    if (moving_ || !plugged_) return;
+    moving_ = true;
+    nextMotionNs_ = NowNs() + kSecondNs / MotionRateLocked();
+}
+
+void VirtualMouse::StopMoving() {
+    std::lock_guard lock(mutex_);
+    AdvanceMotionLocked(NowNs());
+    moving_ = false;
+}
+
+void VirtualMouse::AdvanceMotion() {
+    std::lock_guard lock(mutex_);
+    AdvanceMotionLocked(NowNs());
+}
+
+bool VirtualMouse::Moving() const {
+    std::lock_guard lock(mutex_);
+    return moving_;
+}
+
+std::uint64_t VirtualMouse::MotionSent() const {
+    std::lock_guard lock(mutex_);
+    return motionSent_;
+}
+
+std::size_t VirtualMouse::MotionQueued() const {
+    std::lock_guard lock(mutex_);
+    return motion_.size();
+}
+
+bool VirtualMouse::WaitMotionTaken(unsigned boundMs) const {
+    std::unique_lock lock(mutex_);
+    return motionTaken_.wait_for(lock, std::chrono::milliseconds(boundMs),
+                                 [&] { return motion_.empty(); });
+}
+
+void VirtualMouse::MotionReaderOpened(int delta) {
+    std::lock_guard lock(mutex_);
+    motionReaders_ += delta;
+    if (motionReaders_ == 0) {
+        motion_.clear();
+        motionTaken_.notify_all();
+    }
+}
+
+int VirtualMouse::ReadMotion(int generation, std::uint8_t* data, std::size_t length,
+                             int timeoutMs, std::int64_t* stampNs) {
+    std::unique_lock lock(mutex_);
+    const auto ready = [&] { return !motion_.empty() || !plugged_ || generation != generation_; };
+    if (timeoutMs < 0)
+        motionArrived_.wait(lock, ready);
+    else
+        motionArrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready);
+    if (!plugged_ || generation != generation_) {
+        errno = EIO;
+        return -1;
+    }
+    if (motion_.empty()) return 0;
+    const Motion next = std::move(motion_.front());
+    motion_.pop_front();
+    if (motion_.empty()) motionTaken_.notify_all();
+    const std::size_t n = std::min(length, next.report.size());
+    std::copy_n(next.report.begin(), n, data);
+    *stampNs = next.stampNs;
     return static_cast<int>(n);
 }
 

@@ -42,7 +42,7 @@ struct Scenario {
     // the mouse was made under (never /dev). A test that needs the nodes as
     // files (locks on them) names a folder of its own.
     std::string nodeDirectory;
-    std::vector<Collection> unopenable{Collection::StandardMouse};
+    std::vector<Collection> unopenable;
     // errno of a failed open of an unopenable collection. hidapi-hidraw's
     // hid_open_path leaves the errno of its open(2) of the node, and open(2)
     // gives EACCES for a node whose mode refuses the user (open(2), "EACCES");
@@ -71,6 +71,12 @@ struct Scenario {
     // The n-th (0-based) feature-report call finds the mouse unplugged. Reads of
     // notices do not count: the listener's thread makes them at its own pace.
     int unplugAtCall = -1;
+    // The USB link of the standard mouse collection: what the rate check reads
+    // as the link, and what it lets through (full speed "12" carries 1000 Hz).
+    std::string linkSpeedMbps = "480";
+    unsigned linkIntervalUs = 125;
+    // Every loseEvery-th motion report never arrives (0: none is lost).
+    unsigned loseEvery = 0;
 
     static ConfigBlock FactoryBlock();
     Scenario& Busy(int replies, std::uint8_t status = 3) {
@@ -109,6 +115,21 @@ public:
     // Adds to the scripts while running.
     void Script(const std::function<void(Scenario&)>& edit);
 
+    // Motion: reports of the standard mouse collection at the polling rate the
+    // block holds, as far as the link carries, on the clock of Pause. Reports
+    // reach only readers that have the collection open, as the kernel's do.
+    void StartMoving();    // the first report follows one period from now
+    void StopMoving();     // the reports up to now, then the mouse rests
+    void AdvanceMotion();  // the reports up to now, while it moves
+    bool Moving() const;
+    std::uint64_t MotionSent() const;   // motion reports that reached a reader, all told
+    std::size_t MotionQueued() const;   // delivered, not yet read
+    // Waits until a reader has taken every report delivered, at most `boundMs`
+    // of real time; returns false when they were not all taken.
+    bool WaitMotionTaken(unsigned boundMs) const;
+    // The delivered rate now: the polling rate, capped by the link.
+    unsigned MotionRateHz() const;
+
     // The node hidapi names for `c`: hidrawN in the scenario's node
     // directory, or else in the runtime directory the mouse was created under.
     std::string PathOf(Collection c) const;
@@ -126,6 +147,10 @@ public:
     int FeatureSend(int generation, const std::uint8_t* data, std::size_t length);
     int FeatureGet(int generation, std::uint8_t* data, std::size_t length);
     int ReadNotice(int generation, std::uint8_t* data, std::size_t length, int timeoutMs);
+    // Reads one motion report; `stampNs` gets the time it was sent.
+    int ReadMotion(int generation, std::uint8_t* data, std::size_t length, int timeoutMs,
+                   std::int64_t* stampNs);
+    void MotionReaderOpened(int delta);  // +1 at an open of the collection, -1 at its close
     Scenario Setup() const;
 
 private:
@@ -156,6 +181,20 @@ private:
     std::thread::id awaiting_;
     std::deque<std::vector<std::uint8_t>> notices_;
     int readersInside_ = 0;  // threads inside ReadNotice; the notice collection has one reader
+    struct Motion {
+        std::vector<std::uint8_t> report;
+        std::int64_t stampNs;
+    };
+    void AdvanceMotionLocked(std::int64_t nowNs);
+    unsigned MotionRateLocked() const;
+    std::condition_variable motionArrived_;
+    mutable std::condition_variable motionTaken_;  // the queue became empty
+    std::deque<Motion> motion_;
+    bool moving_ = false;
+    std::int64_t nextMotionNs_ = 0;  // when the next report is due while moving
+    std::uint64_t motionIndex_ = 0;  // reports due so far, lost ones included
+    std::uint64_t motionSent_ = 0;
+    int motionReaders_ = 0;
 };
 
 // Every virtual mouse attached, and the log of every call.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
@@ -15,7 +16,10 @@
 #include <utility>
 
 #include "config/MouseConfig.h"
+#include "device/RateCheck.h"
+#include "pages/advanced/CRateCheckDlg.h"
 #include "platform/DialogBuilder.h"
+#include "platform/DialogUnits.h"
 #include "platform/UserActions.h"
 
 namespace rules = advanced_rules;
@@ -39,6 +43,30 @@ CSupportDlg::CSupportDlg(QWidget* parent, PageHost& host)
     motionSync_ = Control<QCheckBox>(this, kMotionSyncCheck);
     slamclickFilter_ = Control<QCheckBox>(this, kSlamclickFilterCheck);
     glassMode_ = Control<QCheckBox>(this, kGlassModeCheck);
+    // Free room below the polling-rate list, ending where the list ends: the
+    // template's rows leave it empty from the top row down to the filters. It
+    // starts a little right of the list, so that a "Polling Rate" caption that
+    // takes two lines stays nearer its list than this button.
+    //: Button beside the polling rate: opens the check of the rate the computer receives
+    rateCheck_ = new QPushButton(QCoreApplication::translate("RateCheck", "Check…"), this);
+    rateCheck_->setObjectName(QStringLiteral("rateCheck"));
+    rateCheck_->setAutoDefault(false);
+    const platform::Rect r =
+        platform::MapDialogRect({152, 38, 67, 14}, platform::BaseUnitsFor(font()));
+    rateCheck_->setGeometry(r.x, r.y, r.width, r.height);
+    //: Tool tip and screen-reader description of the "Check…" button
+    const QString what = QCoreApplication::translate(
+        "RateCheck", "Check how many reports a second the computer receives from the mouse");
+    rateCheck_->setToolTip(what);
+    rateCheck_->setAccessibleDescription(what);
+    // Right after the list it checks in the keyboard order: the window chains a
+    // page's controls in the order of its children, which stackUnder sets
+    // (the button overlaps nothing, so nothing is drawn differently).
+    const QObjectList& children = this->children();
+    const auto list = std::find(children.begin(), children.end(), pollingRate_);
+    if (list != children.end() && std::next(list) != children.end())
+        if (auto* next = qobject_cast<QWidget*>(*std::next(list))) rateCheck_->stackUnder(next);
+    connect(rateCheck_, &QPushButton::clicked, this, &CSupportDlg::OnRateCheck);
     OnInitDialog();
 }
 
@@ -139,6 +167,13 @@ void CSupportDlg::OnGlassModeClicked(bool ticked) {
     Finish(rules::OnGlassModeClicked(state_, workingConfig, appliedConfig, ticked), true);
 }
 
+void CSupportDlg::OnRateCheck() {
+    // Device events wait until the dialog closes; the check sees an unplug itself.
+    const platform::NestedUi open;
+    CRateCheckDlg dlg(this, RateOfCode(appliedConfig.pollingRate));
+    dlg.exec();
+}
+
 void CSupportDlg::ReadEditTexts() {
     for (std::size_t row = 0; row < rules::kRowCount; ++row)
         state_.editText[row] = edits_[row]->text().toStdString();
@@ -192,6 +227,7 @@ void CSupportDlg::ShowEnabledStates() {
         edits_[row]->setEnabled(enabled);
     }
     pollingRate_->setEnabled(deviceGroupEnabled_ && state_.pollingEnabled);
+    rateCheck_->setEnabled(deviceGroupEnabled_);
 }
 
 void CSupportDlg::Finish(const rules::Effects& effects, bool updateApply) {

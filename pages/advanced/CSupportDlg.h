@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QSlider;
 
 class CSupportDlg : public SettingsPage {
@@ -48,6 +49,8 @@ private:
     void OnMotionSyncClicked(bool ticked);
     void OnSlamclickClicked(bool ticked);
     void OnGlassModeClicked(bool ticked);
+    // "Check…": the rate check's dialog, against the rate the mouse holds.
+    void OnRateCheck();
 
     // Copies what the user may have typed into the state.
     void ReadEditTexts();
@@ -71,4 +74,6 @@ private:
     QCheckBox* motionSync_ = nullptr;
     QCheckBox* slamclickFilter_ = nullptr;
     QCheckBox* glassMode_ = nullptr;
+    // Beside the polling rate, below its list: not a control of the template.
+    QPushButton* rateCheck_ = nullptr;
 };

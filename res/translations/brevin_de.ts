@@ -24,6 +24,7 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
+        <extracomment>Tip over the window while the system refuses this user the mouse; %1 is the device file (/dev/hidraw…). The lines below it say how to grant access.</extracomment>
         <translation>Kein Zugriff auf die Maus.
 Sie ist angeschlossen, aber dieser Benutzer darf %1 nicht öffnen.</translation>
     </message>
@@ -31,6 +32,7 @@ Sie ist angeschlossen, aber dieser Benutzer darf %1 nicht öffnen.</translation>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s path; udev is the system&apos;s device manager, keep the word</extracomment>
         <translation>Die udev-Regel, die den Zugriff erlaubt, ist installiert
 (%1):
 Ziehen Sie die Maus ab und stecken Sie sie wieder ein.</translation>
@@ -39,6 +41,7 @@ Ziehen Sie die Maus ab und stecken Sie sie wieder ein.</translation>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
+        <extracomment>%1 is the rule file&apos;s path; keep the command line as it is</extracomment>
         <translation>Installieren Sie die udev-Regel, die den Zugriff erlaubt,
 ziehen Sie dann die Maus ab und stecken Sie sie wieder ein:
     sudo cp %1 /etc/udev/rules.d/</translation>
@@ -47,12 +50,14 @@ ziehen Sie dann die Maus ab und stecken Sie sie wieder ein:
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s name; keep the folder /etc/udev/rules.d/ as it is</extracomment>
         <translation>Kopieren Sie die mitgelieferte udev-Regel %1
 nach /etc/udev/rules.d/, ziehen Sie dann die Maus ab
 und stecken Sie sie wieder ein.</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
+        <extracomment>Last line of the tip: who gets the mouse once the rule is in place (the user at the seat, not every user of the computer)</extracomment>
         <translation>Die Regel erlaubt den Zugriff dem an diesem Computer angemeldeten Benutzer.</translation>
     </message>
     <message>
@@ -63,22 +68,36 @@ und stecken Sie sie wieder ein.</translation>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
+        <extracomment>Shown in the window where the firmware version would be; %1 is the device file (/dev/hidraw…)</extracomment>
         <translation>Kein Zugriff auf die Maus: Dieser Benutzer darf %1 nicht öffnen.
 Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Reading the mouse</source>
-        <translation>Maus wird gelesen</translation>
+        <extracomment>What waits while another program has the mouse (as the window starts or the mouse comes back); it fills %2 of &quot;The mouse is in use by %1. %2 goes on…&quot;</extracomment>
+        <translation>Lesen der Maus</translation>
     </message>
     <message>
         <source>another program</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when the program that holds the mouse cannot be named</extracomment>
         <translation>ein anderes Programm</translation>
     </message>
     <message>
         <source>The mouse is in use by %1.
 %2 goes on once it has finished; Cancel gives it up.</source>
+        <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>Die Maus wird von %1 verwendet.
-%2 geht weiter, sobald es fertig ist; Abbrechen gibt es auf.</translation>
+Sobald es fertig ist, geht es weiter mit: %2. Abbrechen gibt es auf.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when only the process number (%1 here) is known</extracomment>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot;: %1 is the program&apos;s name as the system gives it, %2 its process number</extracomment>
+        <translation>%1 (Prozess %2)</translation>
     </message>
 </context>
 <context>
@@ -90,10 +109,12 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Unplug</source>
+        <extracomment>Button of the demo: pull the simulated mouse&apos;s cable (a verb)</extracomment>
         <translation>Abziehen</translation>
     </message>
     <message>
         <source>Plug</source>
+        <extracomment>Button of the demo: plug the simulated mouse in again (a verb)</extracomment>
         <translation>Anstecken</translation>
     </message>
     <message>
@@ -113,6 +134,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Next replies:</source>
+        <extracomment>Row of the demo: how the simulated mouse answers the next requests</extracomment>
         <translation>Nächste Antworten:</translation>
     </message>
     <message>
@@ -127,6 +149,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Next reply status:</source>
+        <extracomment>Row of the demo: the status byte the simulated mouse gives with its next reply</extracomment>
         <translation>Status der nächsten Antwort:</translation>
     </message>
     <message>
@@ -141,6 +164,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>time-out (retried)</source>
+        <extracomment>A USB transfer failure: no answer in time; the tool retries</extracomment>
         <translation>Zeitüberschreitung (wird wiederholt)</translation>
     </message>
     <message>
@@ -155,10 +179,12 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Fail next read</source>
+        <extracomment>Button of the demo: the next read from the mouse fails</extracomment>
         <translation>Nächstes Lesen scheitern lassen</translation>
     </message>
     <message>
         <source>Failures:</source>
+        <extracomment>Row of the demo: transfer failures to cause</extracomment>
         <translation>Fehler:</translation>
     </message>
     <message>
@@ -173,6 +199,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Polling rate:</source>
+        <extracomment>Row of the demo: the mouse announces a polling rate; the same term as the Advanced page&apos;s &quot;Polling Rate&quot;</extracomment>
         <translation>Abfragerate:</translation>
     </message>
     <message>
@@ -182,7 +209,48 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Stored block</source>
+        <extracomment>Accessible name of the view of the bytes the simulated mouse stores</extracomment>
         <translation>Gespeicherter Block</translation>
+    </message>
+    <message>
+        <source>Move in circles</source>
+        <extracomment>Check box of the demo: the simulated mouse moves, sending motion reports at its rate</extracomment>
+        <translation>Kreise bewegen</translation>
+    </message>
+    <message>
+        <source>USB link</source>
+        <extracomment>Accessible name of the list of USB links the simulated mouse may sit on</extracomment>
+        <translation>USB-Verbindung</translation>
+    </message>
+    <message>
+        <source>high speed, 125 µs</source>
+        <extracomment>A USB link of the simulated mouse: a port on the computer, polled every 125 microseconds</extracomment>
+        <translation>High Speed, 125 µs</translation>
+    </message>
+    <message>
+        <source>full speed, 1 ms</source>
+        <extracomment>A USB link of the simulated mouse: a slow hub or port that carries 1000 reports a second</extracomment>
+        <translation>Full Speed, 1 ms</translation>
+    </message>
+    <message>
+        <source>Lost reports</source>
+        <extracomment>Accessible name of the list of how many motion reports the simulated mouse loses</extracomment>
+        <translation>Verlorene Berichte</translation>
+    </message>
+    <message>
+        <source>none lost</source>
+        <extracomment>The simulated mouse loses no motion report</extracomment>
+        <translation>keiner verloren</translation>
+    </message>
+    <message>
+        <source>1 in %1 lost</source>
+        <extracomment>The simulated mouse loses one motion report in every %1</extracomment>
+        <translation>1 von %1 verloren</translation>
+    </message>
+    <message>
+        <source>Motion:</source>
+        <extracomment>Row of the demo: the simulated mouse&apos;s movement, its USB link and lost reports</extracomment>
+        <translation>Bewegung:</translation>
     </message>
 </context>
 <context>
@@ -194,10 +262,12 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
+        <extracomment>Tab of the page with the polling rate, the click filters and the SPDT modes</extracomment>
         <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>Button Mapping</source>
+        <extracomment>Tab of the page that gives each mouse button its action</extracomment>
         <translation>Tastenbelegung</translation>
     </message>
     <message>
@@ -721,6 +791,7 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>The Pause key (Pause/Break), not the media key PLAY/PAUSE</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
@@ -946,6 +1017,139 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
 </context>
 <context>
+    <name>RateCheck</name>
+    <message>
+        <source>Check…</source>
+        <extracomment>Button beside the polling rate: opens the check of the rate the computer receives</extracomment>
+        <translation>Prüfen…</translation>
+    </message>
+    <message>
+        <source>Check how many reports a second the computer receives from the mouse</source>
+        <extracomment>Tool tip and screen-reader description of the &quot;Check…&quot; button</extracomment>
+        <translation>Prüfen, wie viele Berichte pro Sekunde der Computer von der Maus empfängt</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <extracomment>A rate in reports a second; %1 is a whole number</extracomment>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>low speed</source>
+        <extracomment>USB&apos;s slowest bus speed (1.5 Mbit/s), as USB names it</extracomment>
+        <translation>Low Speed</translation>
+    </message>
+    <message>
+        <source>full speed</source>
+        <extracomment>USB&apos;s 12 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>Full Speed</translation>
+    </message>
+    <message>
+        <source>high speed</source>
+        <extracomment>USB&apos;s 480 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>High Speed</translation>
+    </message>
+    <message>
+        <source>Plot of the rate received and of the report intervals</source>
+        <extracomment>Accessible name of the plot in the polling-rate check</extracomment>
+        <translation>Verlauf der empfangenen Rate und der Berichtsabstände</translation>
+    </message>
+    <message>
+        <source>Rate over the last 10 seconds</source>
+        <extracomment>Caption of the upper plot: reports a second, over the last ten seconds</extracomment>
+        <translation>Rate der letzten 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>Report intervals</source>
+        <extracomment>Caption of the lower plot: the time between one report and the next</extracomment>
+        <translation>Berichtsabstände</translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <extracomment>An interval between two reports in microseconds; %1 is a whole number</extracomment>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>Polling Rate Check</source>
+        <extracomment>Title of the dialog that counts the reports a second the computer receives</extracomment>
+        <translation>Prüfung der Abfragerate</translation>
+    </message>
+    <message>
+        <source>Move the mouse in circles.</source>
+        <extracomment>What the user does while the check counts the mouse&apos;s reports</extracomment>
+        <translation>Bewegen Sie die Maus im Kreis.</translation>
+    </message>
+    <message>
+        <source>Rate received:</source>
+        <extracomment>Caption of the reports a second the computer received over the last second of movement</extracomment>
+        <translation>Empfangene Rate:</translation>
+    </message>
+    <message>
+        <source>Rate set:</source>
+        <extracomment>Caption of the polling rate the mouse holds</extracomment>
+        <translation>Eingestellte Rate:</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <extracomment>Caption of the USB link of the mouse: its speed and how often the computer polls it</extracomment>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s motion reports cannot be read: is it plugged in, and does the udev rule give this user access?</source>
+        <extracomment>The check cannot start: the mouse&apos;s motion reports cannot be opened</extracomment>
+        <translation>Die Bewegungsberichte der Maus können nicht gelesen werden: Ist sie angeschlossen, und gibt die udev-Regel diesem Benutzer Zugriff?</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged: the check stopped.</source>
+        <extracomment>The mouse was unplugged while the check counted its reports</extracomment>
+        <translation>Die Maus wurde abgezogen: Die Prüfung ist beendet.</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <extracomment>The mouse&apos;s link is not a USB link the system describes (no speed to show)</extracomment>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s): carries up to %3 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 the most reports a second it carries</extracomment>
+        <translation>USB %1 (%2 Mbit/s): trägt bis %3 Hz</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s), polled every %3 µs: carries up to %4 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 how often the computer polls the mouse in microseconds, %4 the most reports a second it carries</extracomment>
+        <translation>USB %1 (%2 Mbit/s), abgefragt alle %3 µs: trägt bis %4 Hz</translation>
+    </message>
+    <message>
+        <source>This USB port or hub carries at most %1 Hz: plug the mouse into a port on the computer itself.</source>
+        <extracomment>Advice when the port, hub or cable is slower than USB high speed; %1 its most Hz</extracomment>
+        <translation>Dieser USB-Anschluss oder Hub trägt höchstens %1 Hz: Schließen Sie die Maus direkt an einen Anschluss des Computers an.</translation>
+    </message>
+    <message>
+        <source>The computer polls the mouse only every %1 µs, at most %2 Hz: remove usbhid.mousepoll from the kernel&apos;s command line.</source>
+        <extracomment>Advice when the computer polls the mouse less often than the rate set needs; %1 the interval in microseconds, %2 the most reports a second; keep &quot;usbhid.mousepoll&quot; as it is (a setting of Linux)</extracomment>
+        <translation>Der Computer fragt die Maus nur alle %1 µs ab, höchstens %2 Hz: Entfernen Sie usbhid.mousepoll aus der Kernel-Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>No verdict yet: keep moving the mouse.</source>
+        <extracomment>Verdict before enough reports came: nothing to judge yet</extracomment>
+        <translation>Noch kein Ergebnis: Bewegen Sie die Maus weiter.</translation>
+    </message>
+    <message>
+        <source>The computer receives the rate set.</source>
+        <extracomment>Verdict: the computer receives as many reports a second as the mouse is set to send</extracomment>
+        <translation>Der Computer empfängt die eingestellte Rate.</translation>
+    </message>
+    <message>
+        <source>Reports arrive at %1 Hz, not at the %2 Hz set.</source>
+        <extracomment>Verdict: reports arrive regularly at %1 Hz, fewer than the %2 Hz set</extracomment>
+        <translation>Berichte kommen mit %1 Hz an, nicht mit den eingestellten %2 Hz.</translation>
+    </message>
+    <message>
+        <source>%1 % of the reports are lost.</source>
+        <extracomment>Verdict: a share of the reports never arrives; %1 is a whole number of percent</extracomment>
+        <translation>%1 % der Berichte gehen verloren.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileActions</name>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
@@ -959,26 +1163,32 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
     </message>
     <message>
         <source>Save…</source>
+        <extracomment>Button beside APPLY: saves the settings shown to a file (not to the mouse)</extracomment>
         <translation>Speichern…</translation>
     </message>
     <message>
         <source>Load…</source>
+        <extracomment>Button beside APPLY: loads settings from a file into the window; APPLY writes them</extracomment>
         <translation>Laden…</translation>
     </message>
     <message>
         <source>Save the settings shown to a file</source>
+        <extracomment>Tip of the Save… button</extracomment>
         <translation>Die angezeigten Einstellungen in einer Datei speichern</translation>
     </message>
     <message>
         <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <extracomment>Tip of the Load… button</extracomment>
         <translation>Einstellungen aus einer Datei laden; ANWENDEN schreibt sie in die Maus</translation>
     </message>
     <message>
         <source>Save Settings</source>
+        <extracomment>Title of the file dialog that chooses where to save the settings</extracomment>
         <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>Load Settings</source>
+        <extracomment>Title of the file dialog that chooses a settings file to load</extracomment>
         <translation>Einstellungen laden</translation>
     </message>
     <message>
@@ -992,6 +1202,21 @@ Zeigen Sie auf das Fenster, um zu sehen, wie Sie ihn erlauben.</translation>
         <source>%1 was not loaded; nothing changed.%2</source>
         <extracomment>%1 is the file&apos;s name; %2 is the list of problems, each on a line of its own</extracomment>
         <translation>%1 wurde nicht geladen; nichts wurde geändert.%2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <extracomment>Why a settings file was not loaded; %1 is the system&apos;s reason</extracomment>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>is a directory, not a settings file</source>
+        <extracomment>Why a dropped or chosen path was not loaded: it is a folder</extracomment>
+        <translation>ist ein Ordner, keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe, a terminal or a device): not a settings file</source>
+        <extracomment>Why a path was not loaded: it names a pipe, a terminal or a device, which the tool refuses before reading</extracomment>
+        <translation>keine gewöhnliche Datei (eine Pipe, ein Terminal oder ein Gerät): keine Einstellungsdatei</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
+        <extracomment>Tip over the window while the system refuses this user the mouse; %1 is the device file (/dev/hidraw…). The lines below it say how to grant access.</extracomment>
         <translation>Nessun accesso al mouse.
 È collegato, ma questo utente non può aprire %1.</translation>
     </message>
@@ -31,6 +32,7 @@ It is plugged in, but this user may not open %1.</source>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s path; udev is the system&apos;s device manager, keep the word</extracomment>
         <translation>La regola udev che concede l’accesso è installata
 (%1):
 scollega il mouse e ricollegalo.</translation>
@@ -39,6 +41,7 @@ scollega il mouse e ricollegalo.</translation>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
+        <extracomment>%1 is the rule file&apos;s path; keep the command line as it is</extracomment>
         <translation>Installa la regola udev che concede l’accesso, poi scollega
 il mouse e ricollegalo:
     sudo cp %1 /etc/udev/rules.d/</translation>
@@ -47,12 +50,14 @@ il mouse e ricollegalo:
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s name; keep the folder /etc/udev/rules.d/ as it is</extracomment>
         <translation>Copia la regola udev %1 fornita con
 lo strumento in /etc/udev/rules.d/, poi scollega il mouse
 e ricollegalo.</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
+        <extracomment>Last line of the tip: who gets the mouse once the rule is in place (the user at the seat, not every user of the computer)</extracomment>
         <translation>La regola concede l’accesso all’utente connesso a questo computer.</translation>
     </message>
     <message>
@@ -63,22 +68,36 @@ e ricollegalo.</translation>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
+        <extracomment>Shown in the window where the firmware version would be; %1 is the device file (/dev/hidraw…)</extracomment>
         <translation>Nessun accesso al mouse: questo utente non può aprire %1.
 Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Reading the mouse</source>
+        <extracomment>What waits while another program has the mouse (as the window starts or the mouse comes back); it fills %2 of &quot;The mouse is in use by %1. %2 goes on…&quot;</extracomment>
         <translation>Lettura del mouse</translation>
     </message>
     <message>
         <source>another program</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when the program that holds the mouse cannot be named</extracomment>
         <translation>un altro programma</translation>
     </message>
     <message>
         <source>The mouse is in use by %1.
 %2 goes on once it has finished; Cancel gives it up.</source>
+        <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>Il mouse è in uso da parte di %1.
-%2 proseguirà appena avrà finito; Annulla vi rinuncia.</translation>
+«%2» proseguirà appena avrà finito; Annulla vi rinuncia.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when only the process number (%1 here) is known</extracomment>
+        <translation>processo %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot;: %1 is the program&apos;s name as the system gives it, %2 its process number</extracomment>
+        <translation>%1 (processo %2)</translation>
     </message>
 </context>
 <context>
@@ -90,10 +109,12 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Unplug</source>
+        <extracomment>Button of the demo: pull the simulated mouse&apos;s cable (a verb)</extracomment>
         <translation>Scollega</translation>
     </message>
     <message>
         <source>Plug</source>
+        <extracomment>Button of the demo: plug the simulated mouse in again (a verb)</extracomment>
         <translation>Collega</translation>
     </message>
     <message>
@@ -113,6 +134,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Next replies:</source>
+        <extracomment>Row of the demo: how the simulated mouse answers the next requests</extracomment>
         <translation>Prossime risposte:</translation>
     </message>
     <message>
@@ -127,6 +149,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Next reply status:</source>
+        <extracomment>Row of the demo: the status byte the simulated mouse gives with its next reply</extracomment>
         <translation>Stato della prossima risposta:</translation>
     </message>
     <message>
@@ -141,6 +164,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>time-out (retried)</source>
+        <extracomment>A USB transfer failure: no answer in time; the tool retries</extracomment>
         <translation>timeout (ritentato)</translation>
     </message>
     <message>
@@ -155,10 +179,12 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Fail next read</source>
+        <extracomment>Button of the demo: the next read from the mouse fails</extracomment>
         <translation>Fai fallire la prossima lettura</translation>
     </message>
     <message>
         <source>Failures:</source>
+        <extracomment>Row of the demo: transfer failures to cause</extracomment>
         <translation>Errori:</translation>
     </message>
     <message>
@@ -173,6 +199,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Polling rate:</source>
+        <extracomment>Row of the demo: the mouse announces a polling rate; the same term as the Advanced page&apos;s &quot;Polling Rate&quot;</extracomment>
         <translation>Polling rate:</translation>
     </message>
     <message>
@@ -182,7 +209,48 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Stored block</source>
+        <extracomment>Accessible name of the view of the bytes the simulated mouse stores</extracomment>
         <translation>Blocco salvato</translation>
+    </message>
+    <message>
+        <source>Move in circles</source>
+        <extracomment>Check box of the demo: the simulated mouse moves, sending motion reports at its rate</extracomment>
+        <translation>Muovi in cerchio</translation>
+    </message>
+    <message>
+        <source>USB link</source>
+        <extracomment>Accessible name of the list of USB links the simulated mouse may sit on</extracomment>
+        <translation>Collegamento USB</translation>
+    </message>
+    <message>
+        <source>high speed, 125 µs</source>
+        <extracomment>A USB link of the simulated mouse: a port on the computer, polled every 125 microseconds</extracomment>
+        <translation>alta velocità, 125 µs</translation>
+    </message>
+    <message>
+        <source>full speed, 1 ms</source>
+        <extracomment>A USB link of the simulated mouse: a slow hub or port that carries 1000 reports a second</extracomment>
+        <translation>full speed, 1 ms</translation>
+    </message>
+    <message>
+        <source>Lost reports</source>
+        <extracomment>Accessible name of the list of how many motion reports the simulated mouse loses</extracomment>
+        <translation>Report persi</translation>
+    </message>
+    <message>
+        <source>none lost</source>
+        <extracomment>The simulated mouse loses no motion report</extracomment>
+        <translation>nessuno perso</translation>
+    </message>
+    <message>
+        <source>1 in %1 lost</source>
+        <extracomment>The simulated mouse loses one motion report in every %1</extracomment>
+        <translation>1 su %1 perso</translation>
+    </message>
+    <message>
+        <source>Motion:</source>
+        <extracomment>Row of the demo: the simulated mouse&apos;s movement, its USB link and lost reports</extracomment>
+        <translation>Movimento:</translation>
     </message>
 </context>
 <context>
@@ -194,10 +262,12 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
+        <extracomment>Tab of the page with the polling rate, the click filters and the SPDT modes</extracomment>
         <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Button Mapping</source>
+        <extracomment>Tab of the page that gives each mouse button its action</extracomment>
         <translation>Assegnazione tasti</translation>
     </message>
     <message>
@@ -721,6 +791,7 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>The Pause key (Pause/Break), not the media key PLAY/PAUSE</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
@@ -946,6 +1017,139 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
 </context>
 <context>
+    <name>RateCheck</name>
+    <message>
+        <source>Check…</source>
+        <extracomment>Button beside the polling rate: opens the check of the rate the computer receives</extracomment>
+        <translation>Verifica…</translation>
+    </message>
+    <message>
+        <source>Check how many reports a second the computer receives from the mouse</source>
+        <extracomment>Tool tip and screen-reader description of the &quot;Check…&quot; button</extracomment>
+        <translation>Verifica quanti report al secondo il computer riceve dal mouse</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <extracomment>A rate in reports a second; %1 is a whole number</extracomment>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>low speed</source>
+        <extracomment>USB&apos;s slowest bus speed (1.5 Mbit/s), as USB names it</extracomment>
+        <translation>low speed</translation>
+    </message>
+    <message>
+        <source>full speed</source>
+        <extracomment>USB&apos;s 12 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>full speed</translation>
+    </message>
+    <message>
+        <source>high speed</source>
+        <extracomment>USB&apos;s 480 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>high speed</translation>
+    </message>
+    <message>
+        <source>Plot of the rate received and of the report intervals</source>
+        <extracomment>Accessible name of the plot in the polling-rate check</extracomment>
+        <translation>Grafico della frequenza ricevuta e degli intervalli tra i report</translation>
+    </message>
+    <message>
+        <source>Rate over the last 10 seconds</source>
+        <extracomment>Caption of the upper plot: reports a second, over the last ten seconds</extracomment>
+        <translation>Frequenza negli ultimi 10 secondi</translation>
+    </message>
+    <message>
+        <source>Report intervals</source>
+        <extracomment>Caption of the lower plot: the time between one report and the next</extracomment>
+        <translation>Intervalli tra i report</translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <extracomment>An interval between two reports in microseconds; %1 is a whole number</extracomment>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>Polling Rate Check</source>
+        <extracomment>Title of the dialog that counts the reports a second the computer receives</extracomment>
+        <translation>Verifica del polling rate</translation>
+    </message>
+    <message>
+        <source>Move the mouse in circles.</source>
+        <extracomment>What the user does while the check counts the mouse&apos;s reports</extracomment>
+        <translation>Muovi il mouse in cerchio.</translation>
+    </message>
+    <message>
+        <source>Rate received:</source>
+        <extracomment>Caption of the reports a second the computer received over the last second of movement</extracomment>
+        <translation>Frequenza ricevuta:</translation>
+    </message>
+    <message>
+        <source>Rate set:</source>
+        <extracomment>Caption of the polling rate the mouse holds</extracomment>
+        <translation>Frequenza impostata:</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <extracomment>Caption of the USB link of the mouse: its speed and how often the computer polls it</extracomment>
+        <translation>Collegamento:</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s motion reports cannot be read: is it plugged in, and does the udev rule give this user access?</source>
+        <extracomment>The check cannot start: the mouse&apos;s motion reports cannot be opened</extracomment>
+        <translation>Impossibile leggere i report di movimento del mouse: è collegato, e la regola udev dà accesso a questo utente?</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged: the check stopped.</source>
+        <extracomment>The mouse was unplugged while the check counted its reports</extracomment>
+        <translation>Il mouse è stato scollegato: la verifica si è fermata.</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <extracomment>The mouse&apos;s link is not a USB link the system describes (no speed to show)</extracomment>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s): carries up to %3 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 the most reports a second it carries</extracomment>
+        <translation>USB %1 (%2 Mbit/s): regge fino a %3 Hz</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s), polled every %3 µs: carries up to %4 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 how often the computer polls the mouse in microseconds, %4 the most reports a second it carries</extracomment>
+        <translation>USB %1 (%2 Mbit/s), interrogato ogni %3 µs: regge fino a %4 Hz</translation>
+    </message>
+    <message>
+        <source>This USB port or hub carries at most %1 Hz: plug the mouse into a port on the computer itself.</source>
+        <extracomment>Advice when the port, hub or cable is slower than USB high speed; %1 its most Hz</extracomment>
+        <translation>Questa porta o hub USB regge al massimo %1 Hz: collega il mouse a una porta del computer stesso.</translation>
+    </message>
+    <message>
+        <source>The computer polls the mouse only every %1 µs, at most %2 Hz: remove usbhid.mousepoll from the kernel&apos;s command line.</source>
+        <extracomment>Advice when the computer polls the mouse less often than the rate set needs; %1 the interval in microseconds, %2 the most reports a second; keep &quot;usbhid.mousepoll&quot; as it is (a setting of Linux)</extracomment>
+        <translation>Il computer interroga il mouse solo ogni %1 µs, al massimo %2 Hz: togli usbhid.mousepoll dalla riga di comando del kernel.</translation>
+    </message>
+    <message>
+        <source>No verdict yet: keep moving the mouse.</source>
+        <extracomment>Verdict before enough reports came: nothing to judge yet</extracomment>
+        <translation>Ancora nessun verdetto: continua a muovere il mouse.</translation>
+    </message>
+    <message>
+        <source>The computer receives the rate set.</source>
+        <extracomment>Verdict: the computer receives as many reports a second as the mouse is set to send</extracomment>
+        <translation>Il computer riceve la frequenza impostata.</translation>
+    </message>
+    <message>
+        <source>Reports arrive at %1 Hz, not at the %2 Hz set.</source>
+        <extracomment>Verdict: reports arrive regularly at %1 Hz, fewer than the %2 Hz set</extracomment>
+        <translation>I report arrivano a %1 Hz, non ai %2 Hz impostati.</translation>
+    </message>
+    <message>
+        <source>%1 % of the reports are lost.</source>
+        <extracomment>Verdict: a share of the reports never arrives; %1 is a whole number of percent</extracomment>
+        <translation>Il %1 % dei report va perso.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileActions</name>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
@@ -959,26 +1163,32 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
     </message>
     <message>
         <source>Save…</source>
+        <extracomment>Button beside APPLY: saves the settings shown to a file (not to the mouse)</extracomment>
         <translation>Salva…</translation>
     </message>
     <message>
         <source>Load…</source>
+        <extracomment>Button beside APPLY: loads settings from a file into the window; APPLY writes them</extracomment>
         <translation>Carica…</translation>
     </message>
     <message>
         <source>Save the settings shown to a file</source>
+        <extracomment>Tip of the Save… button</extracomment>
         <translation>Salva in un file le impostazioni mostrate</translation>
     </message>
     <message>
         <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <extracomment>Tip of the Load… button</extracomment>
         <translation>Carica le impostazioni da un file; APPLICA le scrive nel mouse</translation>
     </message>
     <message>
         <source>Save Settings</source>
+        <extracomment>Title of the file dialog that chooses where to save the settings</extracomment>
         <translation>Salva impostazioni</translation>
     </message>
     <message>
         <source>Load Settings</source>
+        <extracomment>Title of the file dialog that chooses a settings file to load</extracomment>
         <translation>Carica impostazioni</translation>
     </message>
     <message>
@@ -992,6 +1202,21 @@ Tieni il puntatore sulla finestra per sapere come concederlo.</translation>
         <source>%1 was not loaded; nothing changed.%2</source>
         <extracomment>%1 is the file&apos;s name; %2 is the list of problems, each on a line of its own</extracomment>
         <translation>%1 non è stato caricato; non è cambiato nulla.%2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <extracomment>Why a settings file was not loaded; %1 is the system&apos;s reason</extracomment>
+        <translation>impossibile aprire: %1</translation>
+    </message>
+    <message>
+        <source>is a directory, not a settings file</source>
+        <extracomment>Why a dropped or chosen path was not loaded: it is a folder</extracomment>
+        <translation>è una cartella, non un file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe, a terminal or a device): not a settings file</source>
+        <extracomment>Why a path was not loaded: it names a pipe, a terminal or a device, which the tool refuses before reading</extracomment>
+        <translation>non è un file normale (una pipe, un terminale o un dispositivo): non è un file delle impostazioni</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
     <message>
         <source>No access to the mouse.
 It is plugged in, but this user may not open %1.</source>
+        <extracomment>Tip over the window while the system refuses this user the mouse; %1 is the device file (/dev/hidraw…). The lines below it say how to grant access.</extracomment>
         <translation>마우스에 접근할 수 없습니다.
 연결되어 있지만 이 사용자는 %1을(를) 열 수 없습니다.</translation>
     </message>
@@ -31,6 +32,7 @@ It is plugged in, but this user may not open %1.</source>
         <source>The udev rule that grants access is installed
 (%1):
 unplug the mouse and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s path; udev is the system&apos;s device manager, keep the word</extracomment>
         <translation>접근을 허용하는 udev 규칙이 설치되어 있습니다
 (%1):
 마우스를 뽑았다가 다시 꽂으세요.</translation>
@@ -39,6 +41,7 @@ unplug the mouse and plug it in again.</source>
         <source>Install the udev rule that grants access, then unplug
 the mouse and plug it in again:
     sudo cp %1 /etc/udev/rules.d/</source>
+        <extracomment>%1 is the rule file&apos;s path; keep the command line as it is</extracomment>
         <translation>접근을 허용하는 udev 규칙을 설치한 다음
 마우스를 뽑았다가 다시 꽂으세요:
     sudo cp %1 /etc/udev/rules.d/</translation>
@@ -47,12 +50,14 @@ the mouse and plug it in again:
         <source>Copy the udev rule %1 that comes with
 the tool into /etc/udev/rules.d/, then unplug the mouse
 and plug it in again.</source>
+        <extracomment>%1 is the rule file&apos;s name; keep the folder /etc/udev/rules.d/ as it is</extracomment>
         <translation>도구와 함께 제공된 udev 규칙 %1을(를)
 /etc/udev/rules.d/에 복사한 다음 마우스를
 뽑았다가 다시 꽂으세요.</translation>
     </message>
     <message>
         <source>The rule grants access to the user logged in at this computer.</source>
+        <extracomment>Last line of the tip: who gets the mouse once the rule is in place (the user at the seat, not every user of the computer)</extracomment>
         <translation>이 규칙은 이 컴퓨터에 로그인한 사용자에게 접근을 허용합니다.</translation>
     </message>
     <message>
@@ -63,22 +68,36 @@ and plug it in again.</source>
     <message>
         <source>No access to the mouse: this user may not open %1.
 Hold the pointer over the window for how to grant it.</source>
+        <extracomment>Shown in the window where the firmware version would be; %1 is the device file (/dev/hidraw…)</extracomment>
         <translation>마우스에 접근할 수 없음: 이 사용자는 %1을(를) 열 수 없습니다.
 허용 방법을 보려면 창 위에 포인터를 올려 두세요.</translation>
     </message>
     <message>
         <source>Reading the mouse</source>
+        <extracomment>What waits while another program has the mouse (as the window starts or the mouse comes back); it fills %2 of &quot;The mouse is in use by %1. %2 goes on…&quot;</extracomment>
         <translation>마우스 읽기</translation>
     </message>
     <message>
         <source>another program</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when the program that holds the mouse cannot be named</extracomment>
         <translation>다른 프로그램</translation>
     </message>
     <message>
         <source>The mouse is in use by %1.
 %2 goes on once it has finished; Cancel gives it up.</source>
+        <extracomment>Box while another program talks to the mouse. %1 names that program (its name and process number) or is &quot;another program&quot;; %2 is what waits: the button&apos;s name &quot;APPLY&quot; or &quot;Factory Reset&quot;, or &quot;Reading the mouse&quot;. The box closes by itself when the mouse is free; Cancel is the box&apos;s only button.</extracomment>
         <translation>마우스를 %1에서 사용 중입니다.
-끝나면 %2을(를) 계속합니다. 취소하면 그만둡니다.</translation>
+끝나면 &apos;%2&apos;을(를) 계속합니다. 취소하면 그만둡니다.</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot; when only the process number (%1 here) is known</extracomment>
+        <translation>프로세스 %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <extracomment>Fills %1 of &quot;The mouse is in use by %1.&quot;: %1 is the program&apos;s name as the system gives it, %2 its process number</extracomment>
+        <translation>%1(프로세스 %2)</translation>
     </message>
 </context>
 <context>
@@ -90,10 +109,12 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Unplug</source>
+        <extracomment>Button of the demo: pull the simulated mouse&apos;s cable (a verb)</extracomment>
         <translation>뽑기</translation>
     </message>
     <message>
         <source>Plug</source>
+        <extracomment>Button of the demo: plug the simulated mouse in again (a verb)</extracomment>
         <translation>꽂기</translation>
     </message>
     <message>
@@ -113,6 +134,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Next replies:</source>
+        <extracomment>Row of the demo: how the simulated mouse answers the next requests</extracomment>
         <translation>다음 응답:</translation>
     </message>
     <message>
@@ -127,6 +149,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Next reply status:</source>
+        <extracomment>Row of the demo: the status byte the simulated mouse gives with its next reply</extracomment>
         <translation>다음 응답 상태:</translation>
     </message>
     <message>
@@ -141,6 +164,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>time-out (retried)</source>
+        <extracomment>A USB transfer failure: no answer in time; the tool retries</extracomment>
         <translation>시간 초과(재시도)</translation>
     </message>
     <message>
@@ -155,10 +179,12 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Fail next read</source>
+        <extracomment>Button of the demo: the next read from the mouse fails</extracomment>
         <translation>다음 읽기 실패시키기</translation>
     </message>
     <message>
         <source>Failures:</source>
+        <extracomment>Row of the demo: transfer failures to cause</extracomment>
         <translation>오류:</translation>
     </message>
     <message>
@@ -173,6 +199,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Polling rate:</source>
+        <extracomment>Row of the demo: the mouse announces a polling rate; the same term as the Advanced page&apos;s &quot;Polling Rate&quot;</extracomment>
         <translation>폴링 레이트:</translation>
     </message>
     <message>
@@ -182,7 +209,48 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Stored block</source>
+        <extracomment>Accessible name of the view of the bytes the simulated mouse stores</extracomment>
         <translation>저장된 블록</translation>
+    </message>
+    <message>
+        <source>Move in circles</source>
+        <extracomment>Check box of the demo: the simulated mouse moves, sending motion reports at its rate</extracomment>
+        <translation>원을 그리며 이동</translation>
+    </message>
+    <message>
+        <source>USB link</source>
+        <extracomment>Accessible name of the list of USB links the simulated mouse may sit on</extracomment>
+        <translation>USB 연결</translation>
+    </message>
+    <message>
+        <source>high speed, 125 µs</source>
+        <extracomment>A USB link of the simulated mouse: a port on the computer, polled every 125 microseconds</extracomment>
+        <translation>고속, 125 µs</translation>
+    </message>
+    <message>
+        <source>full speed, 1 ms</source>
+        <extracomment>A USB link of the simulated mouse: a slow hub or port that carries 1000 reports a second</extracomment>
+        <translation>전속, 1 ms</translation>
+    </message>
+    <message>
+        <source>Lost reports</source>
+        <extracomment>Accessible name of the list of how many motion reports the simulated mouse loses</extracomment>
+        <translation>손실된 리포트</translation>
+    </message>
+    <message>
+        <source>none lost</source>
+        <extracomment>The simulated mouse loses no motion report</extracomment>
+        <translation>손실 없음</translation>
+    </message>
+    <message>
+        <source>1 in %1 lost</source>
+        <extracomment>The simulated mouse loses one motion report in every %1</extracomment>
+        <translation>%1개 중 1개 손실</translation>
+    </message>
+    <message>
+        <source>Motion:</source>
+        <extracomment>Row of the demo: the simulated mouse&apos;s movement, its USB link and lost reports</extracomment>
+        <translation>이동:</translation>
     </message>
 </context>
 <context>
@@ -194,10 +262,12 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Advanced Settings</source>
+        <extracomment>Tab of the page with the polling rate, the click filters and the SPDT modes</extracomment>
         <translation>고급 설정</translation>
     </message>
     <message>
         <source>Button Mapping</source>
+        <extracomment>Tab of the page that gives each mouse button its action</extracomment>
         <translation>버튼 매핑</translation>
     </message>
     <message>
@@ -721,6 +791,7 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Pause</source>
+        <extracomment>The Pause key (Pause/Break), not the media key PLAY/PAUSE</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
@@ -946,6 +1017,139 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
 </context>
 <context>
+    <name>RateCheck</name>
+    <message>
+        <source>Check…</source>
+        <extracomment>Button beside the polling rate: opens the check of the rate the computer receives</extracomment>
+        <translation>확인…</translation>
+    </message>
+    <message>
+        <source>Check how many reports a second the computer receives from the mouse</source>
+        <extracomment>Tool tip and screen-reader description of the &quot;Check…&quot; button</extracomment>
+        <translation>컴퓨터가 마우스로부터 초당 받는 리포트 수를 확인합니다</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <extracomment>A rate in reports a second; %1 is a whole number</extracomment>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>low speed</source>
+        <extracomment>USB&apos;s slowest bus speed (1.5 Mbit/s), as USB names it</extracomment>
+        <translation>저속</translation>
+    </message>
+    <message>
+        <source>full speed</source>
+        <extracomment>USB&apos;s 12 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>전속</translation>
+    </message>
+    <message>
+        <source>high speed</source>
+        <extracomment>USB&apos;s 480 Mbit/s bus speed, as USB names it</extracomment>
+        <translation>고속</translation>
+    </message>
+    <message>
+        <source>Plot of the rate received and of the report intervals</source>
+        <extracomment>Accessible name of the plot in the polling-rate check</extracomment>
+        <translation>수신 레이트와 리포트 간격 그래프</translation>
+    </message>
+    <message>
+        <source>Rate over the last 10 seconds</source>
+        <extracomment>Caption of the upper plot: reports a second, over the last ten seconds</extracomment>
+        <translation>최근 10초의 레이트</translation>
+    </message>
+    <message>
+        <source>Report intervals</source>
+        <extracomment>Caption of the lower plot: the time between one report and the next</extracomment>
+        <translation>리포트 간격</translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <extracomment>An interval between two reports in microseconds; %1 is a whole number</extracomment>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>Polling Rate Check</source>
+        <extracomment>Title of the dialog that counts the reports a second the computer receives</extracomment>
+        <translation>폴링 레이트 확인</translation>
+    </message>
+    <message>
+        <source>Move the mouse in circles.</source>
+        <extracomment>What the user does while the check counts the mouse&apos;s reports</extracomment>
+        <translation>마우스를 원을 그리며 움직이세요.</translation>
+    </message>
+    <message>
+        <source>Rate received:</source>
+        <extracomment>Caption of the reports a second the computer received over the last second of movement</extracomment>
+        <translation>수신 레이트:</translation>
+    </message>
+    <message>
+        <source>Rate set:</source>
+        <extracomment>Caption of the polling rate the mouse holds</extracomment>
+        <translation>설정 레이트:</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <extracomment>Caption of the USB link of the mouse: its speed and how often the computer polls it</extracomment>
+        <translation>연결:</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s motion reports cannot be read: is it plugged in, and does the udev rule give this user access?</source>
+        <extracomment>The check cannot start: the mouse&apos;s motion reports cannot be opened</extracomment>
+        <translation>마우스의 이동 리포트를 읽을 수 없습니다. 마우스가 연결되어 있고, udev 규칙이 이 사용자에게 접근을 허용합니까?</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged: the check stopped.</source>
+        <extracomment>The mouse was unplugged while the check counted its reports</extracomment>
+        <translation>마우스가 분리되었습니다. 확인을 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <extracomment>The mouse&apos;s link is not a USB link the system describes (no speed to show)</extracomment>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s): carries up to %3 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 the most reports a second it carries</extracomment>
+        <translation>USB %1 (%2 Mbit/s): 최대 %3 Hz까지 전달</translation>
+    </message>
+    <message>
+        <source>USB %1 (%2 Mbit/s), polled every %3 µs: carries up to %4 Hz</source>
+        <extracomment>The USB link: %1 its speed&apos;s name, %2 its speed in Mbit/s, %3 how often the computer polls the mouse in microseconds, %4 the most reports a second it carries</extracomment>
+        <translation>USB %1 (%2 Mbit/s), %3 µs마다 폴링: 최대 %4 Hz까지 전달</translation>
+    </message>
+    <message>
+        <source>This USB port or hub carries at most %1 Hz: plug the mouse into a port on the computer itself.</source>
+        <extracomment>Advice when the port, hub or cable is slower than USB high speed; %1 its most Hz</extracomment>
+        <translation>이 USB 포트나 허브는 최대 %1 Hz까지만 전달합니다. 마우스를 컴퓨터 본체의 포트에 연결하세요.</translation>
+    </message>
+    <message>
+        <source>The computer polls the mouse only every %1 µs, at most %2 Hz: remove usbhid.mousepoll from the kernel&apos;s command line.</source>
+        <extracomment>Advice when the computer polls the mouse less often than the rate set needs; %1 the interval in microseconds, %2 the most reports a second; keep &quot;usbhid.mousepoll&quot; as it is (a setting of Linux)</extracomment>
+        <translation>컴퓨터가 마우스를 %1 µs마다만 폴링합니다(최대 %2 Hz). 커널 명령줄에서 usbhid.mousepoll을 제거하세요.</translation>
+    </message>
+    <message>
+        <source>No verdict yet: keep moving the mouse.</source>
+        <extracomment>Verdict before enough reports came: nothing to judge yet</extracomment>
+        <translation>아직 판정할 수 없습니다. 마우스를 계속 움직이세요.</translation>
+    </message>
+    <message>
+        <source>The computer receives the rate set.</source>
+        <extracomment>Verdict: the computer receives as many reports a second as the mouse is set to send</extracomment>
+        <translation>컴퓨터가 설정한 레이트를 받고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Reports arrive at %1 Hz, not at the %2 Hz set.</source>
+        <extracomment>Verdict: reports arrive regularly at %1 Hz, fewer than the %2 Hz set</extracomment>
+        <translation>리포트가 설정한 %2 Hz가 아니라 %1 Hz로 도착합니다.</translation>
+    </message>
+    <message>
+        <source>%1 % of the reports are lost.</source>
+        <extracomment>Verdict: a share of the reports never arrives; %1 is a whole number of percent</extracomment>
+        <translation>리포트의 %1%가 손실됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFileActions</name>
     <message>
         <source>Settings files (*.json);;All files (*)</source>
@@ -959,26 +1163,32 @@ Hold the pointer over the window for how to grant it.</source>
     </message>
     <message>
         <source>Save…</source>
+        <extracomment>Button beside APPLY: saves the settings shown to a file (not to the mouse)</extracomment>
         <translation>저장…</translation>
     </message>
     <message>
         <source>Load…</source>
+        <extracomment>Button beside APPLY: loads settings from a file into the window; APPLY writes them</extracomment>
         <translation>불러오기…</translation>
     </message>
     <message>
         <source>Save the settings shown to a file</source>
+        <extracomment>Tip of the Save… button</extracomment>
         <translation>표시된 설정을 파일에 저장합니다</translation>
     </message>
     <message>
         <source>Load settings from a file; APPLY writes them to the mouse</source>
+        <extracomment>Tip of the Load… button</extracomment>
         <translation>파일에서 설정을 불러옵니다. 적용을 누르면 마우스에 씁니다</translation>
     </message>
     <message>
         <source>Save Settings</source>
+        <extracomment>Title of the file dialog that chooses where to save the settings</extracomment>
         <translation>설정 저장</translation>
     </message>
     <message>
         <source>Load Settings</source>
+        <extracomment>Title of the file dialog that chooses a settings file to load</extracomment>
         <translation>설정 불러오기</translation>
     </message>
     <message>
@@ -992,6 +1202,21 @@ Hold the pointer over the window for how to grant it.</source>
         <source>%1 was not loaded; nothing changed.%2</source>
         <extracomment>%1 is the file&apos;s name; %2 is the list of problems, each on a line of its own</extracomment>
         <translation>%1을(를) 불러오지 않았습니다. 아무것도 바뀌지 않았습니다.%2</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <extracomment>Why a settings file was not loaded; %1 is the system&apos;s reason</extracomment>
+        <translation>열 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>is a directory, not a settings file</source>
+        <extracomment>Why a dropped or chosen path was not loaded: it is a folder</extracomment>
+        <translation>폴더입니다. 설정 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe, a terminal or a device): not a settings file</source>
+        <extracomment>Why a path was not loaded: it names a pipe, a terminal or a device, which the tool refuses before reading</extracomment>
+        <translation>일반 파일이 아닙니다(파이프, 터미널 또는 장치). 설정 파일이 아닙니다</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "sim/demo/DemoControl.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -36,7 +37,9 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
 
     // The window hears of these through its device monitor, as of a real cable.
     auto* usbRow = new QHBoxLayout;
+    //: Button of the demo: pull the simulated mouse's cable (a verb)
     unplug_ = Button(QCoreApplication::translate("DemoControl", "Unplug"), this);
+    //: Button of the demo: plug the simulated mouse in again (a verb)
     plug_ = Button(QCoreApplication::translate("DemoControl", "Plug"), this);
     // The button pressed turns disabled; the keyboard focus goes to the other one.
     connect(unplug_, &QPushButton::clicked, this, [this] {
@@ -46,6 +49,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     });
     connect(plug_, &QPushButton::clicked, this, [this] {
         mouse_.Plug();
+        if (move_->isChecked()) mouse_.StartMoving();  // the user's hand is still on it
         ShowPlugged();
         if (plug_->hasFocus()) unplug_->setFocus();
     });
@@ -67,6 +71,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     });
     busyRow->addWidget(busyReplies_);
     busyRow->addWidget(busy);
+    //: Row of the demo: how the simulated mouse answers the next requests
     form->addRow(QCoreApplication::translate("DemoControl", "Next replies:"), busyRow);
 
     auto* statusRow = new QHBoxLayout;
@@ -83,6 +88,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     });
     statusRow->addWidget(replyStatus_);
     statusRow->addWidget(queueStatus);
+    //: Row of the demo: the status byte the simulated mouse gives with its next reply
     form->addRow(QCoreApplication::translate("DemoControl", "Next reply status:"), statusRow);
 
     auto* failRow = new QHBoxLayout;
@@ -91,11 +97,13 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     failure_->setAccessibleName(QCoreApplication::translate("DemoControl", "Failure"));
     //: A USB transfer failure the tool retries
     failure_->addItem(QCoreApplication::translate("DemoControl", "stall (retried)"), EPIPE);
+    //: A USB transfer failure: no answer in time; the tool retries
     failure_->addItem(QCoreApplication::translate("DemoControl", "time-out (retried)"), ETIMEDOUT);
     //: A USB transfer failure: the device is gone; the tool does not retry
     failure_->addItem(QCoreApplication::translate("DemoControl", "gone (not retried)"), ENODEV);
     //: Button of the demo: the next transfer to the mouse fails
     auto* failSend = Button(QCoreApplication::translate("DemoControl", "Fail next send"), this);
+    //: Button of the demo: the next read from the mouse fails
     auto* failGet = Button(QCoreApplication::translate("DemoControl", "Fail next read"), this);
     connect(failSend, &QPushButton::clicked, this, [this] {
         mouse_.Script([e = failure_->currentData().toInt()](sim::Scenario& s) {
@@ -110,6 +118,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     failRow->addWidget(failure_);
     failRow->addWidget(failSend);
     failRow->addWidget(failGet);
+    //: Row of the demo: transfer failures to cause
     form->addRow(QCoreApplication::translate("DemoControl", "Failures:"), failRow);
 
     auto* noticeRow = new QHBoxLayout;
@@ -129,7 +138,55 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     });
     noticeRow->addWidget(pollingRate_);
     noticeRow->addWidget(notice);
+    //: Row of the demo: the mouse announces a polling rate; the same term as the
+    //: Advanced page's "Polling Rate"
     form->addRow(QCoreApplication::translate("DemoControl", "Polling rate:"), noticeRow);
+
+    // Motion for the rate check: reports at the set rate, on the real clock here.
+    auto* motionRow = new QHBoxLayout;
+    //: Check box of the demo: the simulated mouse moves, sending motion reports at its rate
+    move_ = new QCheckBox(QCoreApplication::translate("DemoControl", "Move in circles"), this);
+    link_ = new QComboBox(this);
+    //: Accessible name of the list of USB links the simulated mouse may sit on
+    link_->setAccessibleName(QCoreApplication::translate("DemoControl", "USB link"));
+    //: A USB link of the simulated mouse: a port on the computer, polled every 125 microseconds
+    link_->addItem(QCoreApplication::translate("DemoControl", "high speed, 125 µs"), 125);
+    //: A USB link of the simulated mouse: a slow hub or port that carries 1000 reports a second
+    link_->addItem(QCoreApplication::translate("DemoControl", "full speed, 1 ms"), 1000);
+    auto* lost = new QComboBox(this);
+    //: Accessible name of the list of how many motion reports the simulated mouse loses
+    lost->setAccessibleName(QCoreApplication::translate("DemoControl", "Lost reports"));
+    //: The simulated mouse loses no motion report
+    lost->addItem(QCoreApplication::translate("DemoControl", "none lost"), 0);
+    for (int n : {10, 4, 2})
+        //: The simulated mouse loses one motion report in every %1
+        lost->addItem(QCoreApplication::translate("DemoControl", "1 in %1 lost").arg(n), n);
+    motionTimer_ = new QTimer(this);
+    connect(motionTimer_, &QTimer::timeout, this, [this] { mouse_.AdvanceMotion(); });
+    connect(move_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) {
+            mouse_.StartMoving();
+            motionTimer_->start(5);
+        } else {
+            motionTimer_->stop();
+            mouse_.StopMoving();
+        }
+    });
+    connect(link_, &QComboBox::activated, this, [this] {
+        const unsigned interval = link_->currentData().toUInt();
+        mouse_.Script([interval](sim::Scenario& s) {
+            s.linkIntervalUs = interval;
+            s.linkSpeedMbps = interval < 1000 ? "480" : "12";
+        });
+    });
+    connect(lost, &QComboBox::activated, this, [this, lost] {
+        mouse_.Script([n = lost->currentData().toUInt()](sim::Scenario& s) { s.loseEvery = n; });
+    });
+    motionRow->addWidget(move_);
+    motionRow->addWidget(link_);
+    motionRow->addWidget(lost);
+    //: Row of the demo: the simulated mouse's movement, its USB link and lost reports
+    form->addRow(QCoreApplication::translate("DemoControl", "Motion:"), motionRow);
 
     const QString blockCaption =
         //: Caption of the first 112 bytes of the configuration the simulated mouse stores
@@ -139,6 +196,7 @@ DemoControl::DemoControl(sim::VirtualMouse& mouse, QWidget* parent)
     block_->setReadOnly(true);
     block_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     block_->setMinimumSize(440, 150);
+    //: Accessible name of the view of the bytes the simulated mouse stores
     block_->setAccessibleName(QCoreApplication::translate("DemoControl", "Stored block"));
     layout->addWidget(block_);
 

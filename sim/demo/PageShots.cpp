@@ -1,9 +1,10 @@
 // Pictures of states the demo's tab screenshots do not reach: the Basic page
 // with two stage rows and with separate axes, the Advanced page with both SPDT
 // combos in "Zelo Speed Mode" (and that combo and the pages' frame corners
-// close up), and the Fixed CPI dialog. Run with QT_SCALE_FACTOR set for other scales. The
-// window runs against the virtual mouse; each state is reached by key presses
-// and clicks, as a person would. Usage: brevin-page-shots [output folder]
+// close up), the Button Mapping page with a key combination on a row, and the
+// Fixed CPI dialog. Run with QT_SCALE_FACTOR set for other scales. The window
+// runs against the virtual mouse; each state is reached by key presses and
+// clicks, as a person would. Usage: brevin-page-shots [output folder]
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,11 +16,13 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/Translations.h"
+#include "pages/advanced/CRateCheckDlg.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CFixedCPI.h"
 #include "pages/basic/CSensorDlg.h"
 #include "pages/buttons/CMouseSet.h"
 #include "platform/DialogBuilder.h"
+#include "platform/Pause.h"
 #include "res/DialogTemplates.h"
 #include "sim/VirtualMouse.h"
 
@@ -61,7 +64,16 @@ int main(int argc, char** argv) {
     InstallDesktopTranslations();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     if (!QDir().mkpath(dir.path())) return 1;
-    sim::World::AddMouse();
+    // The mouse holds a key combination on its Back Button (keyboard key,
+    // Ctrl and Shift, usage 0x04 "A"), so that the Button Mapping page shows
+    // how the language spells one.
+    sim::VirtualMouse& mouse = sim::World::AddMouse();
+    ConfigBlock block = mouse.Block();
+    constexpr std::size_t kBackEntry = 55 + 7 * 4;
+    block[kBackEntry] = 0x02;
+    block[kBackEntry + 1] = 0x03;
+    block[kBackEntry + 2] = 0x04;
+    mouse.SetBlock(block);
 
     CUpdaterDlg window;
     window.show();
@@ -112,5 +124,31 @@ int main(int argc, char** argv) {
     fixed.show();
     if (!QTest::qWaitForWindowExposed(&fixed)) return 1;
     ok = Save(&fixed, dir, "fixed-cpi.png") && ok;
+    fixed.close();
+
+    // The rate check at 8000 Hz while the mouse moves in circles, with a
+    // rest of half a second; then the same on a full-speed port, which
+    // carries 1000 Hz, with the advice. Motion runs on the virtual clock.
+    sim::VirtualMouse& mouse = *sim::World::Mice().front();
+    for (const bool fullSpeed : {false, true}) {
+        mouse.Script([fullSpeed](sim::Scenario& s) {
+            s.linkSpeedMbps = fullSpeed ? "12" : "480";
+            s.linkIntervalUs = fullSpeed ? 1000 : 125;
+        });
+        CRateCheckDlg check(&window.AdvancedPage(), 8000);
+        check.show();
+        if (!QTest::qWaitForWindowExposed(&check)) return 1;
+        mouse.StartMoving();
+        for (int step = 0; step < 60; ++step) {
+            if (step == 30) mouse.StopMoving();
+            if (step == 35) mouse.StartMoving();
+            Pause(100);
+            mouse.AdvanceMotion();
+            if (!mouse.WaitMotionTaken(20'000)) return 1;
+        }
+        check.Refresh();
+        ok = Save(&check, dir, fullSpeed ? "rate-check-full-speed.png" : "rate-check.png") && ok;
+        mouse.StopMoving();
+    }
     return ok ? 0 : 1;
 }

@@ -11,7 +11,9 @@
 #include "pages/basic/CSensorDlg.h"
 #include "app/Translations.h"
 #include "platform/DialogBuilder.h"
+#include "platform/UserActions.h"
 #include "res/DialogTemplates.h"
+#include "MessageBoxes.h"
 #include "TestWorld.h"
 #include "WindowFixture.h"
 
@@ -58,6 +60,12 @@ private slots:
         QCOMPARE(xSlider->accessibleName(), in(slider));
         auto* apply = platform::Control<QWidget>(dlg.get(), res::main_window::kApplyButton);
         QCOMPARE(apply->property("text").toString(), in(applyText));
+        // A message box carries the window's own name in the same language,
+        // not the application's English key name.
+        MessageBoxes boxes;
+        platform::ShowWarning(dlg.get(),
+                              QCoreApplication::translate("Dialog", "Enter a positive integer."));
+        QCOMPARE(boxes.titles, QStringList{in(title)});
     }
 };
 

@@ -36,6 +36,7 @@
 #include "WindowHelpers.h"
 #include "app/CUpdaterApp.h"
 #include "app/CUpdaterDlg.h"
+#include "app/Translations.h"
 #include "config/MouseConfig.h"
 #include "device/MouseLock.h"
 #include "pages/advanced/CSupportDlg.h"
@@ -998,8 +999,26 @@ private slots:
     }
 
     // Another process holds the mouse's lock as the window starts: a box names
-    // it, and Cancel starts the window as without a mouse, nothing sent.
+    // it, and Cancel starts the window as without a mouse, nothing sent. The
+    // box speaks the window's language, the holder's process included.
+    void startWhileAnotherProgramHoldsTheMouse_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");  // %1: the holder's process number
+        QTest::newRow("English") << QStringLiteral("en")
+                                 << QStringLiteral("The mouse is in use by otherprog (process %1).\n"
+                                                   "Reading the mouse goes on once it has "
+                                                   "finished; Cancel gives it up.");
+        QTest::newRow("German") << QStringLiteral("de")
+                                << QStringLiteral("Die Maus wird von otherprog (Prozess %1) "
+                                                  "verwendet.\nSobald es fertig ist, geht es "
+                                                  "weiter mit: Lesen der Maus. Abbrechen gibt es "
+                                                  "auf.");
+    }
     void startWhileAnotherProgramHoldsTheMouse() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        InstallTranslations({language});
+        const auto english = qScopeGuard([] { InstallTranslations({QStringLiteral("en")}); });
         mouse = &sim::World::AddMouse(sim::Scenario{});
         LockHolder other;
         QVERIFY2(other.Start(mouse->PathOf(sim::Collection::Config), "otherprog", 10),
@@ -1010,8 +1029,7 @@ private slots:
             QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
         });
         dlg = std::make_unique<CUpdaterDlg>();
-        QVERIFY2(shown.contains(QStringLiteral("otherprog (process %1)").arg(other.Pid())),
-                 qPrintable(QStringLiteral("the start-up's box said: ") + shown));
+        QCOMPARE(shown, text.arg(other.Pid()));
         QVERIFY(!GroupEnabled());
         QVERIFY(sim::CallsOf(sim::Op::Send).empty());
     }

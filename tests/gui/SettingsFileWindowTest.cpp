@@ -22,6 +22,7 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/SettingsFileActions.h"
+#include "app/Translations.h"
 #include "config/MouseConfig.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/buttons/CMouseSet.h"
@@ -391,6 +392,18 @@ private slots:
         const QString dirMessage = refused(dir_.path());
         QVERIFY2(dirMessage.contains(QLatin1String("is a directory")), qPrintable(dirMessage));
         QVERIFY(!Apply()->isEnabled());
+    }
+
+    // The window's own refusals read in the window's language, beside the
+    // translated sentence around them.
+    void aRefusalSpeaksTheReadersLanguage() {
+        InstallTranslations({QStringLiteral("de")});
+        const auto english = qScopeGuard([] { InstallTranslations({QStringLiteral("en")}); });
+        Start(true);
+        QCOMPARE(LoadBad(dir_.path()),
+                 QStringLiteral("%1 wurde nicht geladen; nichts wurde geändert.\n"
+                                "ist ein Ordner, keine Einstellungsdatei")
+                     .arg(QFileInfo(dir_.path()).fileName()));
     }
 
     // A file name that looks like markup shows as it is.

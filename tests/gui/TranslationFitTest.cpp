@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 
 #include "app/CUpdaterDlg.h"
 #include "app/Translations.h"
+#include "pages/advanced/CRateCheckDlg.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "pages/basic/CFixedCPI.h"
 #include "pages/basic/CSensorDlg.h"
@@ -392,6 +394,33 @@ private slots:
             failures << CheckDialog(&keyboard, res::Template(res::keyboard::kTemplate),
                                     QStringLiteral("KEYBOARD KEY"));
         }
+        {
+            // The rate check, laid out around its texts: on a full-speed port,
+            // so the link's advice shows too, with each verdict in turn.
+            mouse->Script([](sim::Scenario& m) {
+                m.linkSpeedMbps = "12";
+                m.linkIntervalUs = 1000;
+            });
+            CRateCheckDlg check(dlg.get(), 8000);
+            check.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&check));
+            auto* verdict = check.findChild<QLabel*>(QStringLiteral("rateVerdict"));
+            MotionCounter::Summary s;
+            s.rateSetHz = 8000;
+            s.cappedAtHz = 1000;
+            s.lostPercent = 10;
+            for (RateVerdict v : {RateVerdict::NoMotion, RateVerdict::AsSet, RateVerdict::Capped,
+                                  RateVerdict::Lost}) {
+                s.verdict = v;
+                verdict->setText(CRateCheckDlg::VerdictLine(s));
+                QApplication::processEvents();  // the layout follows the text
+                for (QWidget* w : check.findChildren<QWidget*>())
+                    if (const QString misfit = Misfit(w); !misfit.isEmpty() && w->isVisible())
+                        failures << QStringLiteral("rate check, %1 \"%2\": %3")
+                                        .arg(w->objectName(), w->property("text").toString(), misfit);
+            }
+            check.reject();
+        }
         // The message boxes, laid out by Qt around their text and buttons.
         for (const char* text : {"Enter a positive integer.", "Enter an integer between 0 and 255."}) {
             QMessageBox box(QMessageBox::Warning, QString(), QCoreApplication::translate("Dialog", text),
@@ -454,12 +483,15 @@ private slots:
             // Parented to the window, so gone before it is.
             CFixedCPI fixed(dlg.get());
             CKeyboard keyboard(dlg.get());
+            CRateCheckDlg rateCheck(dlg.get(), 8000);
             for (QWidget* window : {static_cast<QWidget*>(dlg.get()), static_cast<QWidget*>(&fixed),
-                                    static_cast<QWidget*>(&keyboard)}) {
+                                    static_cast<QWidget*>(&keyboard), static_cast<QWidget*>(&rateCheck)}) {
                 check(window->windowTitle(), QStringLiteral("title"));
                 for (QWidget* w : window->findChildren<QWidget*>()) {
                     // A tab bar's scroll buttons are Qt's own, translated by Qt.
                     if (qobject_cast<QTabBar*>(w->parentWidget()) != nullptr) continue;
+                    // So are the standard buttons of a button box ("Close").
+                    if (qobject_cast<QDialogButtonBox*>(w->parentWidget()) != nullptr) continue;
                     if (auto* label = qobject_cast<QLabel*>(w)) check(label->text(), QStringLiteral("label"));
                     if (auto* button = qobject_cast<QAbstractButton*>(w)) check(button->text(), QStringLiteral("button"));
                     if (auto* group = qobject_cast<QGroupBox*>(w)) check(group->title(), QStringLiteral("group"));

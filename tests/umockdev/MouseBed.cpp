@@ -310,8 +310,21 @@ void MouseBed::Plug(sim::VirtualMouse& mouse, Layout layout) {
     std::string record = Format(
         "P: %s\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nE: PRODUCT=%x/%x/111\n"
         "A: idVendor=%04x\nA: idProduct=%04x\nA: bcdDevice=0111\nA: manufacturer=Quillex\n"
-        "A: product=Brevin 8K\nA: busnum=1\nA: devnum=%d\n\n",
-        usb.c_str(), kVendor, kProduct, kVendor, kProduct, plug + 1);
+        "A: product=Brevin 8K\nA: busnum=1\nA: devnum=%d\nA: speed=%s\n\n",
+        usb.c_str(), kVendor, kProduct, kVendor, kProduct, plug + 1,
+        mouse.Setup().linkSpeedMbps.c_str());
+    // The plain mouse's interrupt IN endpoint is polled at the scenario's
+    // interval; the vendor interfaces' at 1 ms, so that a read of the wrong
+    // interface shows.
+    const auto endpoint = [](std::size_t interface, unsigned intervalUs) {
+        const unsigned address = 0x81 + unsigned(interface);
+        const std::string interval =
+            intervalUs % 1000 == 0 ? Format("%ums", intervalUs / 1000) : Format("%uus", intervalUs);
+        return Format("A: ep_%02x/bEndpointAddress=%02x\nA: ep_%02x/type=Interrupt\n"
+                      "A: ep_%02x/direction=in\nA: ep_%02x/interval=%s\n",
+                      address, address, address, address, address, interval.c_str());
+    };
+    const unsigned motionIntervalUs = mouse.Setup().linkIntervalUs;
 
     struct Interface {
         Bytes descriptor;
@@ -335,8 +348,8 @@ void MouseBed::Plug(sim::VirtualMouse& mouse, Layout layout) {
         const std::string raw = Format("%s/hidraw/hidraw%d", hid.c_str(), minor);
         record += Format(
             "P: %s\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=%02zx\n"
-            "A: bInterfaceClass=03\n\n",
-            intf.c_str(), i);
+            "A: bInterfaceClass=03\n%s\n",
+            intf.c_str(), i, endpoint(i, i == 0 ? motionIntervalUs : 1000).c_str());
         record += Format(
             "P: %s\nE: SUBSYSTEM=hid\nE: HID_ID=0003:%08X:%08X\nE: HID_NAME=Quillex Brevin 8K\n"
             "E: HID_PHYS=usb-0000:00:14.0-%d/input%zu\nE: HID_UNIQ=\nE: MODALIAS=hid:b0003g0001v%08Xp%08X\n"

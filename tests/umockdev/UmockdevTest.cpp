@@ -26,6 +26,8 @@
 #include "config/MouseConfig.h"
 #include "device/DeviceCommands.h"
 #include "device/DeviceLink.h"
+#include "device/RateCheck.h"
+#include "ProcessCounts.h"
 #include "pages/advanced/CSupportDlg.h"
 #include "platform/DialogBuilder.h"
 #include "platform/SingleInstance.h"
@@ -738,6 +740,51 @@ private slots:
         QVERIFY(!Control<QTabBar>(&dlg, mw::kTabControl)->isEnabled());
         QVERIFY(!deviceConnected);
     }
+    // The link as sysfs describes it, read through the real libudev from the
+    // node of the standard mouse collection that the real hidapi lists.
+    void rateCheckReadsTheLink_data() {
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<unsigned>("intervalUs");
+        QTest::addColumn<unsigned>("maxHz");
+        QTest::addColumn<int>("advice");
+        QTest::newRow("high speed, 125 us") << "480" << 125u << 8000u << int(LinkAdvice::Carries);
+        QTest::newRow("full speed") << "12" << 1000u << 1000u << int(LinkAdvice::SlowPort);
+    }
+    void rateCheckReadsTheLink() {
+        QFETCH(QString, speed);
+        QFETCH(unsigned, intervalUs);
+        QFETCH(unsigned, maxHz);
+        QFETCH(int, advice);
+        sim::Scenario s;
+        s.linkSpeedMbps = speed.toStdString();
+        s.linkIntervalUs = intervalUs;
+        Plug(Layout::NodePerCollection, s);
+        const std::string node = FindMotionNode();
+        QVERIFY(!node.empty());
+        QVERIFY(node != bed->ConfigNode() && node != bed->NoticeNode());
+        const UsbLink link = ReadUsbLink(node);
+        QVERIFY(link.known);
+        QCOMPARE(QString::fromStdString(link.speedMbps), speed);
+        QCOMPARE(link.intervalUs, intervalUs);  // the plain mouse's endpoint, not a vendor one
+        QCOMPARE(LinkMaxRateHz(link), maxHz);
+        QCOMPARE(int(AdviseLink(link, 8000)), advice);
+        // A node that is not there has no link.
+        QVERIFY(!ReadUsbLink("/dev/hidraw99").known);
+    }
+
+    // On the real hidapi, an unplug ends the reader's read: it stops by itself.
+    void rateCheckStopsOnRemoval() {
+        Plug(Layout::NodePerCollection);
+        const std::size_t threads = test::UnnamedThreadCount();
+        RateReader reader;
+        QCOMPARE(int(reader.Start(FindMotionNode(), 8000)), int(RateReader::Started::Yes));
+        QCOMPARE(test::UnnamedThreadCount(), threads + 1);
+        bed->Unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(reader.Gone(), 20000);
+        reader.Stop();
+        QCOMPARE(test::UnnamedThreadCount(), threads);
+    }
+
 };
 
 QTEST_MAIN(UmockdevTest)

@@ -47,7 +47,10 @@ TEST_F(VirtualHidapiTest, FollowsHidapiReturnConventions) {
     mouse.Plug();  // a handle from before the unplug stays dead
     EXPECT_EQ(hid_send_feature_report(dev, request, sizeof request), -1);
     hid_close(dev);
+    mouse.Script([](sim::Scenario& m) { m.unopenable = {Collection::StandardMouse}; });
+    errno = 0;
     EXPECT_EQ(hid_open_path(mouse.PathOf(Collection::StandardMouse).c_str()), nullptr);
+    EXPECT_EQ(errno, EACCES);
 }
 
 TEST_F(VirtualHidapiTest, NoticesArriveOnTheNoticeCollection) {
