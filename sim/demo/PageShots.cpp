@@ -129,7 +129,6 @@ int main(int argc, char** argv) {
     // The rate check at 8000 Hz while the mouse moves in circles, with a
     // rest of half a second; then the same on a full-speed port, which
     // carries 1000 Hz, with the advice. Motion runs on the virtual clock.
-    sim::VirtualMouse& mouse = *sim::World::Mice().front();
     for (const bool fullSpeed : {false, true}) {
         mouse.Script([fullSpeed](sim::Scenario& s) {
             s.linkSpeedMbps = fullSpeed ? "12" : "480";
