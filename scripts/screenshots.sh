@@ -36,7 +36,15 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb
 # The README's pictures, and the window titles searched for below, are
 # English whatever the desktop's language; the language pictures ask for theirs.
 export LANGUAGE=en
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# Waits until the X server answers; a busy machine may take seconds to start it.
+wait_for_x() {
+  local deadline=$((SECONDS + 60))
+  until xdpyinfo >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb on $DISPLAY never answered (bound 60 s)" >&2; exit 1; }
+    sleep 0.1
+  done
+}
+wait_for_x
 
 ./build/app/brevin-config-demo &
 demo=$!
@@ -180,7 +188,7 @@ kill "$xvfb" 2>/dev/null || true
 wait "$xvfb" 2>/dev/null || true
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
 xvfb=$!
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+wait_for_x
 QT_SCALE_FACTOR=1.5 ./build/app/brevin-config-demo &
 demo=$!
 window=
