@@ -127,11 +127,14 @@ TEST(SettingsFile, KeysAreNamedByPosition) {
 // written out: letters, digits and function keys by their pattern, the rest
 // one by one.
 std::string ExpectedCodeName(std::uint16_t usage) {
-    if (usage >= 0x04 && usage <= 0x1D) return "Key" + std::string(1, char('A' + usage - 0x04));
-    if (usage >= 0x1E && usage <= 0x26) return "Digit" + std::to_string(usage - 0x1D);
-    if (usage >= 0x3A && usage <= 0x45) return "F" + std::to_string(usage - 0x39);
-    if (usage >= 0x68 && usage <= 0x73) return "F" + std::to_string(usage - 0x68 + 13);
-    if (usage >= 0x59 && usage <= 0x61) return "Numpad" + std::to_string(usage - 0x58);
+    // Appended rather than "F" + string: g++ 12 at -O3 warns falsely (-Wrestrict) on that.
+    const auto named_ = [](std::string head, const std::string& tail) { return head += tail; };
+    if (usage >= 0x04 && usage <= 0x1D)
+        return named_("Key", std::string(1, char('A' + usage - 0x04)));
+    if (usage >= 0x1E && usage <= 0x26) return named_("Digit", std::to_string(usage - 0x1D));
+    if (usage >= 0x3A && usage <= 0x45) return named_("F", std::to_string(usage - 0x39));
+    if (usage >= 0x68 && usage <= 0x73) return named_("F", std::to_string(usage - 0x68 + 13));
+    if (usage >= 0x59 && usage <= 0x61) return named_("Numpad", std::to_string(usage - 0x58));
     static const std::map<std::uint16_t, const char*> named{
         {0x27, "Digit0"},         {0x28, "Enter"},          {0x29, "Escape"},
         {0x2A, "Backspace"},      {0x2B, "Tab"},            {0x2C, "Space"},
