@@ -59,7 +59,7 @@ check_package() {
   [ -x /usr/bin/brevin-config ] || fail "/usr/bin/brevin-config is not executable"
   # The command line, its man page and its completion.
   /usr/bin/brevinctl --help | grep -q '^Exit status:' || fail "brevinctl --help: $(/usr/bin/brevinctl --help 2>&1)"
-  zcat /usr/share/man/man1/brevinctl.1.gz | grep -q 'Exit status' || fail "the man page lacks the exit status"
+  zcat /usr/share/man/man1/brevinctl.1.gz | grep -q '^\.SH "EXIT STATUS"' || fail "the man page lacks its EXIT STATUS section"
   # Set apart, not as a prefix: bash takes no array assignment before a command.
   bash -c 'source /usr/share/bash-completion/completions/brevinctl &&
            COMP_WORDS=(brevinctl set polling-r) && COMP_CWORD=2 && _brevinctl &&
