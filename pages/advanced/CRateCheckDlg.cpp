@@ -131,7 +131,7 @@ void CRatePlot::paintEvent(QPaintEvent*) {
 }
 
 CRateCheckDlg::CRateCheckDlg(QWidget* parent, unsigned rateSetHz)
-    : QDialog(parent), rateSetHz_(rateSetHz) {
+    : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     //: Title of the dialog that counts the reports a second the computer receives

@@ -62,7 +62,6 @@ private:
     void StopReading(const QString& why);
 
     RateReader reader_;
-    unsigned rateSetHz_;
     QLabel* status_;
     QLabel* received_;
     QLabel* verdict_;
