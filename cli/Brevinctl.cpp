@@ -80,7 +80,7 @@ std::vector<std::string> OptionNames(const CLI::App& app) {
 
 std::vector<std::string> CommandNames() {
     std::vector<std::string> names;
-    for (const CommandSpec& spec : Commands()) names.emplace_back(spec.name);
+    for (const CommandEntry& entry : Commands()) names.emplace_back(entry.name);
     return names;
 }
 
@@ -96,11 +96,11 @@ struct Declared {
     bool help = false;
 };
 
-void Declare(CLI::App& parent, const CommandSpec& spec, Declared& d) {
-    d.app = parent.add_subcommand(std::string(spec.name), std::string(spec.summary));
+void Declare(CLI::App& parent, const CommandEntry& entry, Declared& d) {
+    d.app = parent.add_subcommand(std::string(entry.name), std::string(entry.summary));
     d.app->set_help_flag();  // our own, below: the help text is ours
     d.app->add_flag("-h,--help", d.help, "show this command's help and exit");
-    d.run = spec.declare(*d.app);
+    d.run = entry.declare(*d.app);
     // Left over by the parser is reported by Run, with a suggestion.
     d.app->allow_extras();
 }
@@ -128,9 +128,9 @@ std::string Wrapped(std::string first, const std::string& words, std::size_t ind
     return out + line + "\n";
 }
 
-const CommandSpec* FindCommand(std::string_view name) {
-    for (const CommandSpec& spec : Commands())
-        if (spec.name == name) return &spec;
+const CommandEntry* FindCommand(std::string_view name) {
+    for (const CommandEntry& entry : Commands())
+        if (entry.name == name) return &entry;
     return nullptr;
 }
 
@@ -245,11 +245,11 @@ std::string HelpText() {
         "Show, change, save and load the settings of the Brevin 8K mouse.\n"
         "\n"
         "Commands:\n";
-    for (const CommandSpec& spec : Commands()) {
-        std::string line = "  " + std::string(spec.name);
-        if (!spec.operands.empty()) line += " " + std::string(spec.operands);
+    for (const CommandEntry& entry : Commands()) {
+        std::string line = "  " + std::string(entry.name);
+        if (!entry.operands.empty()) line += " " + std::string(entry.operands);
         line += std::string(line.size() < 23 ? 23 - line.size() : 1, ' ');
-        text += line + std::string(spec.summary) + "\n";
+        text += line + std::string(entry.summary) + "\n";
     }
     text +=
         "\n"
@@ -333,15 +333,15 @@ std::string HelpText() {
 }
 
 std::string CommandHelpText(const std::string& command) {
-    const CommandSpec* spec = FindCommand(command);
-    if (spec == nullptr) return {};
+    const CommandEntry* entry = FindCommand(command);
+    if (entry == nullptr) return {};
     CLI::App parent;
     Declared d;
-    Declare(parent, *spec, d);
-    std::string text = "Usage: brevinctl " + std::string(spec->name) + " [OPTION...]";
-    if (!spec->operands.empty()) text += " " + std::string(spec->operands);
-    text += "\n" + std::string(spec->summary) + "\n";
-    if (!spec->details.empty()) text += "\n" + std::string(spec->details);
+    Declare(parent, *entry, d);
+    std::string text = "Usage: brevinctl " + std::string(entry->name) + " [OPTION...]";
+    if (!entry->operands.empty()) text += " " + std::string(entry->operands);
+    text += "\n" + std::string(entry->summary) + "\n";
+    if (!entry->details.empty()) text += "\n" + std::string(entry->details);
     text += "\nOptions:\n";
     for (const CLI::Option* opt : d.app->get_options()) {
         if (!opt->nonpositional()) continue;
@@ -357,7 +357,7 @@ std::string CommandHelpText(const std::string& command) {
         line += std::string(line.size() < 24 ? 24 - line.size() : 2, ' ');
         text += Wrapped(line, opt->get_description(), 24);
     }
-    text += "\nExamples:\n" + std::string(spec->examples);
+    text += "\nExamples:\n" + std::string(entry->examples);
     return text;
 }
 

@@ -21,7 +21,7 @@ namespace brevinctl {
 // Runs a parsed command. Returns the exit code.
 using Runner = std::function<int(Io&)>;
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;
     std::string_view operands;  // as the usage line shows them: "FILE", "[NAME...]"
     std::string_view summary;   // one line, for the command list and the command's help
@@ -33,7 +33,7 @@ struct CommandSpec {
 };
 
 // Every command, in the order help lists them.
-std::span<const CommandSpec> Commands();
+std::span<const CommandEntry> Commands();
 
 // Writes "brevinctl: LINE" to standard error, control characters escaped.
 // Returns `code`.

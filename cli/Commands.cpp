@@ -477,7 +477,7 @@ Runner DeclareHelp(CLI::App& app) {
         const std::string text = CommandHelpText(o->operands[0]);
         if (text.empty()) {
             std::vector<std::string> names;
-            for (const CommandSpec& spec : Commands()) names.emplace_back(spec.name);
+            for (const CommandEntry& entry : Commands()) names.emplace_back(entry.name);
             const std::string close = settings_file::Closest(o->operands[0], names);
             return Fail(io, kUsage, "help: no command " + o->operands[0] +
                                         (close.empty() ? "" : "; did you mean " + close + "?") +
@@ -488,7 +488,7 @@ Runner DeclareHelp(CLI::App& app) {
     };
 }
 
-const CommandSpec kCommands[] = {
+const CommandEntry kCommands[] = {
     {"info", "", "the mouse found, its firmware version and access", "",
      "  brevinctl info\n"
      "  brevinctl info --json\n",
@@ -548,6 +548,6 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandSpec> Commands() { return kCommands; }
+std::span<const CommandEntry> Commands() { return kCommands; }
 
 }  // namespace brevinctl
